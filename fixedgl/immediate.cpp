@@ -90,6 +90,7 @@ void glEnd(void) {
         if (!triangles.empty()) record_geometry(*c, triangles.data(), triangles.size());
         if (b->mode == GL_COMPILE) return;
     }
+    if (c->discard) return;  // its vertices were not kept
     if (p.mode == GL_QUADS) {
         if (p.eye.size() >= 4) batch_quads(*c, p.eye);
         return;
@@ -128,6 +129,7 @@ static void vertex(float x, float y, float z) {
         c->primitive.object.push_back(o);
         if (b->mode == GL_COMPILE) return;
     }
+    if (c->discard) return;  // nothing of it will be drawn
     const Mat4& modelview = c->modelview.entries[c->modelview.depth - 1];
     float given[4] = {x, y, z, 1};
     mat4_transform(modelview, given, v.position);

@@ -78,7 +78,15 @@ bool record_call(FixedglContext& c, const ListOp& op) {
             break;
         default: break;
     }
-    b->list.ops.push_back(op);
+    // Of attribute calls in a row only the last leaves its value for replay
+    // to set: vertices took theirs when they were recorded. Not across a
+    // glBegin, whose inheriting vertices take the value from before it.
+    std::vector<ListOp>& ops = b->list.ops;
+    bool attribute = op.kind == kOpColor || op.kind == kOpNormal || op.kind == kOpTexCoord;
+    if (attribute && !ops.empty() && ops.back().kind == op.kind && ops.size() - 1 >= b->primitive_first_op)
+        ops.back() = op;
+    else
+        ops.push_back(op);
     return b->mode == GL_COMPILE;
 }
 

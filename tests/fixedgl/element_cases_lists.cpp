@@ -216,6 +216,38 @@ void discard_keeps_state() {
     glCallList(list);
 }
 
+// Attribute calls in a row, within a primitive and between primitives: each
+// vertex takes the last call before it, and replay leaves the colour and the
+// normal of the last calls, which the lit quads after it are drawn with.
+void list_attribute_runs() {
+    lights_on();
+    clear_to(0.2f);
+    GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    const float corners[3][2] = {{-12, -8}, {12, -8}, {0, 12}};
+    for (int k = 0; k < 3; k++) {
+        glColor4f(1, 0, 0, 1);
+        glColor4f(0.2f * k, 0.9f, 0.4f, 1);
+        glNormal3f(1, 0, 0);
+        glNormal3f(0, 0.3f * k, 1);
+        glVertex3f(corners[k][0], corners[k][1], 0);
+    }
+    glEnd();
+    glColor4f(0.1f, 0.1f, 0.9f, 1);
+    glNormal3f(0, 0, -1);
+    glColor4f(0.9f, 0.6f, 0.2f, 1);
+    glNormal3f(0, 1, 1);
+    glColor4f(0.8f, 0.8f, 0.3f, 1);
+    glNormal3f(0.4f, 0, 1);
+    glNormal3f(-0.4f, 0.2f, 1);
+    glEndList();
+    glTranslatef(-20, 0, -100);
+    glCallList(list);
+    glTranslatef(35, 0, 0);
+    unlit_quad(8);  // lit, with the colour and normal the list left
+}
+
 }  // namespace
 
 const ElementCase kListCases[] = {
@@ -226,5 +258,6 @@ const ElementCase kListCases[] = {
     {"list_compile_and_execute", list_compile_and_execute},
     {"list_many_materials", list_many_materials},
     {"discard_keeps_state", discard_keeps_state},
+    {"list_attribute_runs", list_attribute_runs},
     {nullptr, nullptr},
 };
