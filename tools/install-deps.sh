@@ -3,7 +3,7 @@
 # if any of them is missing. Safe to run again: it does nothing then.
 #   tools/install-deps.sh            the Linux build
 #   tools/install-deps.sh windows    and the Windows build, with its tests under Wine
-#   tools/install-deps.sh web        and the browser build, with its tests in headless Chromium
+#   tools/install-deps.sh web        and the browser build, with its tests in Chromium, Firefox and WebKit
 #   tools/install-deps.sh deb        and the Debian packages, their checks and tests
 # Several of these may be named at once; one apt-get run installs them all.
 set -euo pipefail
@@ -32,6 +32,11 @@ if wants web; then
     # Debian's emscripten brings its clang, lld, binaryen, node modules and
     # prebuilt system libraries; Chromium runs the page's tests headless.
     emscripten chromium
+    # Firefox and WebKitGTK's MiniBrowser run the same tests on a virtual
+    # screen; Firefox plays its sound into a private PulseAudio's null sink,
+    # WebKitGTK decodes MP3 through GStreamer.
+    firefox-esr webkit2gtk-driver xvfb xauth pulseaudio
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   )
   # The tests' driver comes from npm; Node.js itself may be the machine's own.
   command -v npm > /dev/null || packages+=(nodejs npm)

@@ -23,6 +23,13 @@ int qo_web_message_box(const char* text, const char* caption, unsigned type);
 int qo_web_stepped_last_frame();
 int qo_web_stepped_first_drawn();
 
+// The running time in milliseconds that the page's run begins at (?t=), or 0.
+double qo_web_begin_at_ms();
+
+// The run's clock goes real: from now on it reads `clock_ms` at the
+// performance.now() time `perf_ms`, and counts on in real time.
+void qo_web_clock_real(double clock_ms, double perf_ms);
+
 // Tells the page: the window title changed; a frame was presented; the
 // stepped run's last frame is on the canvas.
 void qo_web_set_title(const char* title);
@@ -34,8 +41,9 @@ void qo_web_finish_frame();
 
 void qo_web_show_cursor(int show);
 
-// Music over WebAudio, in step with the demo's clock: `zero_ms` is the
-// performance.now() time at which the demo's running time was zero.
+// Music over WebAudio, in step with the demo's clock: `zero_ms` is the run
+// clock's reading at which the demo's running time was zero; the music
+// starts once that reading has a real time (qo_web_clock_real).
 // Results are MCI error codes (0 for success).
 unsigned qo_web_music_play(const char* path, const char* name, double zero_ms);
 unsigned qo_web_music_stop(const char* name);

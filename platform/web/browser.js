@@ -8,8 +8,11 @@
 //   showMessageBox(caption, text, type) -> Promise of the button's id
 //   title(text), presented(frame, time), drew(frame)
 // and the platform puts on it:
-//   clocks() -> {audio, demo}: the music's position as heard now and the
-//               demo's running time at the same moment, in seconds (null
+//   beginAt             the running time in ms a run begins at, or 0
+//   clocks() -> {audio, demo, latency}: the music's position (the context's
+//               current time less the time it was started at, plus the
+//               offset it was started from) and the demo's running time at
+//               the same moment, and the output latency, in seconds (null
 //               while no music plays)
 // and on the Module, for the page once the run has ended: qoEndRun().
 mergeInto(LibraryManager.library, {
@@ -43,20 +46,52 @@ mergeInto(LibraryManager.library, {
       if (!ABORT) wakeUp(value);
     },
 
-    // The music's position heard at performance time p, against the demo's
-    // running time then. The output timestamp ties the audio clock to
-    // performance.now(); before the context reports one, its current time
-    // and output latency stand in.
-    heardNow: function(context) {
-      var stamp = context.getOutputTimestamp ? context.getOutputTimestamp() : null;
-      if (stamp && stamp.performanceTime > 0) return stamp;
-      var latency = context.outputLatency || context.baseLatency || 0;
-      return {contextTime: context.currentTime - latency, performanceTime: performance.now()};
+    // The run's clock in real time: it read clockMs at performance.now()
+    // time perfMs (qo_web_clock_real). Null while the clock is virtual.
+    clock: null,
+
+    // The performance.now() time of a reading of the run's clock, or null
+    // while the clock is virtual.
+    perfTime: function(clockMs) {
+      var clock = QoWeb.clock;
+      return clock ? clock.perfMs + (clockMs - clock.clockMs) : null;
     },
 
+    // What the context plays is heard this much later, in seconds.
+    latency: function(context) {
+      return context.outputLatency || context.baseLatency || 0;
+    },
+
+    // A pair of times for one moment of the music: the context time heard
+    // at the performance time. The output timestamp is the precise pair
+    // where the browser's is right; where it is not plausible, the
+    // context's current time less its latency, heard now.
+    heardNow: function(context) {
+      var now = performance.now();
+      var stamp = context.getOutputTimestamp ? context.getOutputTimestamp() : null;
+      if (QoWeb.plausible(stamp, context, now)) return stamp;
+      return {contextTime: context.currentTime - QoWeb.latency(context), performanceTime: now};
+    },
+
+    // A stamp tells of a moment already heard: at or before now and before
+    // the context's current time, by no more than an output latency can be.
+    // Some engines give performance times that run ahead of performance.now()
+    // by the context's whole age.
+    plausible: function(stamp, context, now) {
+      var MAX_LATENCY_MS = 300;
+      if (!stamp || !(stamp.performanceTime > 0)) return false;
+      var age = now - stamp.performanceTime;
+      var contextAge = (context.currentTime - stamp.contextTime) * 1000;
+      return age >= -1 && age <= MAX_LATENCY_MS && contextAge >= -1 && contextAge <= MAX_LATENCY_MS;
+    },
+
+    // Starts the track once all it needs is there: the decoded music, a
+    // real time for the demo's zero, and a context that may make sound.
     startTrack: function(track) {
       var context = track.context;
-      if (track.closed || track.source) return;
+      if (track.closed || track.source || !track.buffer) return;
+      var zero = QoWeb.perfTime(track.zeroClock);
+      if (zero === null) return;  // again when the clock goes real
       if (context.state !== 'running') {
         // Started once the browser lets the page make sound (a click, a key).
         if (!track.waiting) {
@@ -74,7 +109,7 @@ mergeInto(LibraryManager.library, {
       var stamp = QoWeb.heardNow(context);
       var when = context.currentTime + lead;
       var heardAt = stamp.performanceTime + (when - stamp.contextTime) * 1000;
-      var offset = (heardAt - track.zero) / 1000;
+      var offset = (heardAt - zero) / 1000;
       if (offset < 0) {
         when -= offset;
         offset = 0;
@@ -155,6 +190,18 @@ mergeInto(LibraryManager.library, {
     return typeof first === 'number' && first >= 0 ? first : -1;
   },
 
+  qo_web_begin_at_ms__deps: ['$QoWeb'],
+  qo_web_begin_at_ms: function() {
+    var at = QoWeb.host().beginAt;
+    return typeof at === 'number' && at > 0 ? at : 0;
+  },
+
+  qo_web_clock_real__deps: ['$QoWeb'],
+  qo_web_clock_real: function(clockMs, perfMs) {
+    QoWeb.clock = {clockMs: clockMs, perfMs: perfMs};
+    for (var n in QoWeb.tracks) QoWeb.startTrack(QoWeb.tracks[n]);
+  },
+
   qo_web_set_title__deps: ['$QoWeb'],
   qo_web_set_title: function(title) {
     var host = QoWeb.host();
@@ -193,7 +240,7 @@ mergeInto(LibraryManager.library, {
     name = UTF8ToString(name);
     if (QoWeb.tracks[name]) QoWeb.stopTrack(QoWeb.tracks[name]);
     var bytes = FS.readFile(UTF8ToString(path));
-    var track = {context: context, zero: zero, closed: false, source: null, buffer: null, waiting: null};
+    var track = {context: context, zeroClock: zero, closed: false, source: null, buffer: null, waiting: null};
     QoWeb.tracks[name] = track;
     var decoded = host.decodeAudio ? host.decodeAudio(name, bytes) : context.decodeAudioData(bytes.buffer);
     Promise.resolve(decoded).then(function(buffer) {
@@ -202,12 +249,13 @@ mergeInto(LibraryManager.library, {
     }, function() {
       // Music the browser cannot decode leaves the run silent.
     });
+    // The music's own position, and the demo's running time at the same moment.
     host.clocks = function() {
       if (!track.source) return null;
-      var stamp = QoWeb.heardNow(context);
       return {
-        audio: stamp.contextTime - track.when + track.offset,
-        demo: (stamp.performanceTime - track.zero) / 1000,
+        audio: context.currentTime - track.when + track.offset,
+        demo: (performance.now() - QoWeb.perfTime(track.zeroClock)) / 1000,
+        latency: QoWeb.latency(context),
       };
     };
     return 0;

@@ -1,10 +1,8 @@
-// The two millisecond clocks, each an unsigned 32-bit count that wraps: in
-// real time both read the page's performance.now(); in a stepped run they
-// read one virtual time that every multimedia-time reading moves on by 32 ms,
-// as qo-screenshot steps the demo.
+// GetTickCount and timeGetTime over the run's clock (web_clocks.h), each an
+// unsigned 32-bit count that wraps.
 #include <emscripten/emscripten.h>
-#include <math.h>
 
+#include "platform/web/browser.h"
 #include "platform/web/presenting.h"
 #include "platform/web/web_clocks.h"
 #include "platform/win32.h"
@@ -13,29 +11,59 @@ namespace web {
 
 namespace {
 
-// Counting from an hour of uptime, so the first frame's wait ends at once.
-const double kUptimeMs = 3600000.0;
-const uint64_t kSteppedFrameMs = 32;
+const uint64_t kUptimeMs = 3600000;
 
-double last_tick_ms = 0;
+bool decided = false;
+bool is_virtual = false;
+uint64_t virtual_now = kUptimeMs;
+// In real time the clock reads real_base_ms at performance.now() real_base_perf.
+uint64_t real_base_ms = kUptimeMs;
+double real_base_perf = 0;
+uint64_t last_tick = 0;
+
+// Once, at the first reading: the page's run options say how the clock starts.
+void decide() {
+    if (decided) return;
+    decided = true;
+    is_virtual = run_mode().stepped || run_mode().begin_at_ms > 0;
+    if (!is_virtual) qo_web_clock_real((double)real_base_ms, real_base_perf);
+}
+
+uint64_t real_now() { return real_base_ms + (uint64_t)(emscripten_get_now() - real_base_perf); }
+
+uint64_t read() {
+    decide();
+    return is_virtual ? virtual_now : real_now();
+}
 
 }  // namespace
 
-double last_tick_count_time() { return last_tick_ms; }
+bool clock_is_virtual() {
+    decide();
+    return is_virtual;
+}
+
+uint64_t virtual_clock_now() { return virtual_now; }
+
+void clock_goes_real(uint64_t from_ms) {
+    decided = true;
+    is_virtual = false;
+    real_base_ms = from_ms;
+    real_base_perf = emscripten_get_now();
+    qo_web_clock_real((double)real_base_ms, real_base_perf);
+}
+
+uint64_t last_tick_count() { return last_tick; }
 
 }  // namespace web
 
 DWORD GetTickCount(void) {
-    if (web::run_mode().stepped) return (DWORD)web::stepped_time();
-    web::last_tick_ms = floor(emscripten_get_now());
-    return (DWORD)(uint64_t)(web::last_tick_ms + web::kUptimeMs);
+    web::last_tick = web::read();
+    return (DWORD)web::last_tick;
 }
 
 DWORD timeGetTime(void) {
-    if (web::run_mode().stepped) {
-        DWORD t = (DWORD)web::stepped_time();
-        web::advance_stepped_time(web::kSteppedFrameMs);
-        return t;
-    }
-    return (DWORD)(uint64_t)(emscripten_get_now() + web::kUptimeMs);
+    uint64_t t = web::read();
+    if (web::is_virtual) web::virtual_now += web::kVirtualFrameMs;
+    return (DWORD)t;
 }

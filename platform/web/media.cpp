@@ -37,11 +37,12 @@ MCIERROR open_track(const std::string& name) {
 }
 
 MCIERROR play(const std::string& name) {
+    web::running_time_starts(web::last_tick_count());
     if (MCIERROR e = open_track(name)) return e;
     if (web::run_mode().stepped) return 0;
     char path[PATH_MAX];
     if (!realpath(name.c_str(), path)) return kFileNotFound;
-    return qo_web_music_play(path, name.c_str(), web::last_tick_count_time());
+    return qo_web_music_play(path, name.c_str(), (double)web::last_tick_count());
 }
 
 }  // namespace

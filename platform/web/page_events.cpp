@@ -1,6 +1,7 @@
 // The page's events, turned into the window messages the original platform
 // sends: keys with virtual-key codes, a hidden page as a minimised window,
-// and leaving the full screen the run was shown in as the Escape key.
+// and leaving the full screen the run was shown in, or losing the canvas's
+// WebGL context, as the Escape key.
 #include <emscripten/html5.h>
 
 #include "platform/web/web_state.h"
@@ -73,6 +74,12 @@ EM_BOOL on_fullscreen(int, const EmscriptenFullscreenChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
+// Nothing more can be shown: the run ends as Escape ends it.
+EM_BOOL on_context_lost(int, const void*, void*) {
+    if (Window* w = event_window()) post(w, WM_KEYDOWN, VK_ESCAPE, 1);
+    return EM_FALSE;
+}
+
 }  // namespace
 
 void listen_to_page() {
@@ -84,6 +91,7 @@ void listen_to_page() {
     emscripten_set_keyup_callback(window, nullptr, EM_FALSE, on_key);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_fullscreen);
+    emscripten_set_webglcontextlost_callback("#qo", nullptr, EM_FALSE, on_context_lost);
     // The page may have gone full screen before the run began.
     EmscriptenFullscreenChangeEvent status;
     if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen)

@@ -3,6 +3,7 @@
 #include "fixedgl/fixedgl.h"
 #include "platform/web/browser.h"
 #include "platform/web/turns.h"
+#include "platform/web/web_clocks.h"
 #include "platform/win32.h"
 
 namespace web {
@@ -10,19 +11,37 @@ namespace web {
 namespace {
 
 unsigned presented = 0;
-// As qo-screenshot steps the demo: an hour of uptime, so the first frame's
-// wait against a zero start ends at once.
-uint64_t virtual_now = 3600000;
+uint64_t running_time_zero = 0;
 
 RunMode read_run_mode() {
     RunMode mode;
+    double begin_at = qo_web_begin_at_ms();
+    if (begin_at > 0) mode.begin_at_ms = (uint64_t)begin_at;
     int last = qo_web_stepped_last_frame();
     if (last < 0) return mode;
     mode.stepped = true;
+    mode.begin_at_ms = 0;
     mode.last = (unsigned)last;
     int first = qo_web_stepped_first_drawn();
     mode.first_drawn = first >= 0 && first <= last ? (unsigned)first : mode.last;
     return mode;
+}
+
+bool frame_is_shown() {
+    const RunMode& mode = run_mode();
+    if (mode.stepped) return presented >= mode.first_drawn;
+    return !clock_is_virtual();
+}
+
+// On the way to the moment a run begins at: once the next frame's running
+// time would pass it, the clock goes real from that moment, so the first
+// frame shown is the demo's frame there.
+void go_real_when_due() {
+    uint64_t next_running_time = virtual_clock_now() + kVirtualFrameMs - running_time_zero;
+    if (next_running_time <= run_mode().begin_at_ms) return;
+    uint64_t moment = running_time_zero + run_mode().begin_at_ms;
+    clock_goes_real(moment > virtual_clock_now() ? moment : virtual_clock_now());
+    apply_discard();
 }
 
 }  // namespace
@@ -32,13 +51,20 @@ const RunMode& run_mode() {
     return mode;
 }
 
-void apply_discard() { fixedgl_set_discard(run_mode().stepped && presented < run_mode().first_drawn); }
+void apply_discard() { fixedgl_set_discard(!frame_is_shown()); }
+
+void running_time_starts(uint64_t clock_ms) { running_time_zero = clock_ms; }
 
 void present_frame() {
     fixedgl_flush();
     unsigned frame = presented++;
     const RunMode& mode = run_mode();
     if (!mode.stepped) {
+        if (clock_is_virtual()) {
+            go_real_when_due();
+            give_browser_a_turn_if_due();
+            return;
+        }
         qo_web_wait_for_paint();
         note_browser_turn();
         qo_web_presented(frame);
@@ -61,9 +87,5 @@ void present_frame() {
     qo_web_drew(frame);
     PostQuitMessage(0);
 }
-
-uint64_t stepped_time() { return virtual_now; }
-
-void advance_stepped_time(uint64_t milliseconds) { virtual_now += milliseconds; }
 
 }  // namespace web

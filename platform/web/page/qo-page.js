@@ -5,11 +5,14 @@
 //   index.html?autoplay    a run as soon as the data is loaded
 //   index.html?frame=K     frame K of the demo, drawn once; no sound
 //   index.html?frame=K&from=A  frames A to K drawn one after another first
+//   index.html?t=S         a click starts the run S seconds in (with
+//                          ?autoplay, at once)
 (function () {
   'use strict';
 
   var FRAMES = 8375;        // frames 0 to 8374: the whole run at 32 ms a frame
   var STILL_FRAME = 3200;   // the start screen's picture, about 102 s in
+  var RUN_SECONDS = 268;
 
   var params = new URLSearchParams(location.search);
   var stage = document.getElementById('stage');
@@ -26,6 +29,7 @@
   var stillCanvas = null;   // the start screen's picture, kept between runs
   var stillTried = false;   // drawn once; a still that failed is not tried again
   var playAfterStill = false;  // the person started the demo while the still was drawn
+  var beginAt = 0;          // ?t=: the running time in ms a run begins at
 
   // What tests and tools may read; nothing here changes the page.
   window.qo = Object.freeze({
@@ -60,6 +64,11 @@
     play.hidden = true;
     showStatus(sentence);
     setPhase('failed');
+  }
+
+  // The browser may take a canvas's WebGL context away at any time.
+  function onContextLost(canvas, lost) {
+    canvas.addEventListener('webglcontextlost', function () { lost(canvas); });
   }
 
   function hasWebGL() {
@@ -224,9 +233,12 @@
   function run(options) {
     var canvas = freshCanvas();
     var errors = [];
+    var contextLost = false;
+    onContextLost(canvas, function () { contextLost = true; });
     var host = {
       frame: options.frame === undefined ? null : options.frame,
       drawFrom: options.drawFrom === undefined ? null : options.drawFrom,
+      beginAt: options.frame === undefined ? beginAt : 0,
       audioContext: options.frame === undefined ? audioContext : null,
       decodeAudio: decodeAudio,
       showMessageBox: showMessageBox,
@@ -272,7 +284,7 @@
       if (instance && instance.qoEndRun) instance.qoEndRun();
       state.exitStatus = status;
       state.runs++;
-      return {status: status, errors: errors, canvas: canvas};
+      return {status: status, errors: errors, canvas: canvas, contextLost: contextLost};
     });
   }
 
@@ -294,12 +306,24 @@
     progress.hidden = true;
     showStatus('');
     return run({frame: STILL_FRAME, drawFrom: STILL_FRAME}).then(function (result) {
-      if (result.status === 0 && state.frames > STILL_FRAME) stillCanvas = result.canvas;
+      if (result.status === 0 && state.frames > STILL_FRAME && !result.contextLost) {
+        stillCanvas = result.canvas;
+        onContextLost(stillCanvas, stillLost);
+      }
       return reportFailure(result);
     });
   }
 
-  function showStart() {
+  // The start screen's picture went blank with its context: drawn again
+  // while the start screen shows it, else when it next does.
+  function stillLost(canvas) {
+    if (canvas !== stillCanvas) return;
+    stillCanvas = null;
+    stillTried = false;
+    if (state.phase === 'ready') renderStill().then(afterStill);
+  }
+
+  function showStart(sentence) {
     document.title = 'Qo';
     if (stillCanvas && document.getElementById('qo') !== stillCanvas) {
       var current = document.getElementById('qo');
@@ -309,7 +333,7 @@
     start.hidden = false;
     progress.hidden = true;
     play.hidden = false;
-    showStatus('');
+    showStatus(sentence || '');
     setPhase('ready');
   }
 
@@ -317,11 +341,14 @@
     start.hidden = true;
     setPhase('playing');
     var title = function (text) { document.title = text; };
+    var lost = false;
     return run({title: title}).then(function (result) {
       leaveFullscreen();
+      lost = result.contextLost;
       return reportFailure(result);
     }).then(function () {
-      return stillTried ? showStart() : renderStill().then(afterStill);
+      var sentence = lost ? 'The browser took the picture away (its WebGL context was lost), so the demo stopped.' : '';
+      return stillTried ? showStart(sentence) : renderStill().then(function () { afterStill(sentence); });
     }, function (e) {
       leaveFullscreen();
       fail('The demo stopped: ' + e);
@@ -345,8 +372,8 @@
     playDemo();
   }
 
-  function afterStill() {
-    if (!playAfterStill) return showStart();
+  function afterStill(sentence) {
+    if (!playAfterStill) return showStart(sentence);
     playAfterStill = false;
     return playDemo();
   }
@@ -385,6 +412,19 @@
     return /^\d+$/.test(text) && Number(text) < FRAMES ? Number(text) : NaN;
   }
 
+  // Seconds from 0 to the end of the run, as a number of milliseconds.
+  function momentParameter() {
+    var text = params.get('t');
+    if (text === null) return 0;
+    var seconds = /^\d+(\.\d+)?$/.test(text) ? Number(text) : NaN;
+    return seconds <= RUN_SECONDS ? Math.round(seconds * 1000) : NaN;
+  }
+
+  function minutesAndSeconds(ms) {
+    var seconds = Math.floor(ms / 1000);
+    return Math.floor(seconds / 60) + ':' + String(seconds % 60).padStart(2, '0');
+  }
+
   function main() {
     var frame = frameParameter('frame');
     var from = frameParameter('from');
@@ -392,8 +432,15 @@
       fail('There is no such frame: the demo has frames 0 to ' + (FRAMES - 1) + '.');
       return;
     }
+    beginAt = momentParameter();
+    if (Number.isNaN(beginAt)) {
+      fail('There is no such moment: the demo runs from 0 to ' + RUN_SECONDS + ' seconds.');
+      return;
+    }
+    if (beginAt > 0) play.textContent = 'Click to play from ' + minutesAndSeconds(beginAt);
     if (typeof WebAssembly !== 'object' || !hasWebGL()) {
-      fail('This browser cannot show Qo: it has no WebGL.');
+      fail('This browser cannot show Qo because it has no WebGL: try another browser, ' +
+           'or turn on hardware acceleration in this one\'s settings.');
       return;
     }
     load().then(function (result) {
