@@ -116,7 +116,8 @@ test('a browser without WebGL gets one plain sentence', async () => {
   });
   await page.goto(server.url);
   assert.equal(await waitForPhase(page, ['failed', 'ready', 'message']), 'failed');
-  assert.equal(await page.textContent('#status'), 'This browser cannot show Qo: it has no WebGL.');
+  assert.equal(await page.textContent('#status'), 'This browser cannot show Qo because it has no WebGL: ' +
+               'try another browser, or turn on hardware acceleration in this one\'s settings.');
   assert.ok(!(await page.isVisible('#play')));
   assert.deepEqual(problems, []);
   await page.close();

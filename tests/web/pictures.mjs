@@ -27,8 +27,13 @@ export async function canvasPicture(page, file) {
     const canvas = document.getElementById('qo');
     return {url: canvas.toDataURL('image/png'), width: canvas.width, height: canvas.height};
   });
-  writeFileSync(file, Buffer.from(picture.url.replace(/^data:image\/png;base64,/, ''), 'base64'));
+  savePicture(picture.url, file);
   return {width: picture.width, height: picture.height};
+}
+
+// A PNG data URL (canvas.toDataURL's) as a file.
+export function savePicture(url, file) {
+  writeFileSync(file, Buffer.from(url.replace(/^data:image\/png;base64,/, ''), 'base64'));
 }
 
 // PSNR in dB between two pictures of one size (Infinity when identical).
