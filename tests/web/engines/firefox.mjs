@@ -1,0 +1,55 @@
+// Debian's Firefox ESR through puppeteer-core over WebDriver BiDi, with a
+// screen: headless, it has no WebGL here. It wants DISPLAY (a virtual screen,
+// tools/web/virtual-desk.sh) and, for its AudioContext to start, a sound
+// server (PULSE_SERVER). A fresh profile with nothing that reaches the
+// network, sound allowed to start without a click.
+import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import puppeteer from 'puppeteer-core';
+import {scriptedPage} from '../support.mjs';
+
+const prefs = {
+  'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0,
+  'full-screen-api.warning.timeout': 0, 'full-screen-api.transition-duration.enter': '0 0',
+  'full-screen-api.transition-duration.leave': '0 0',
+  'app.update.auto': false, 'app.update.enabled': false, 'toolkit.telemetry.enabled': false,
+  'toolkit.telemetry.unified': false, 'toolkit.telemetry.server': '', 'datareporting.healthreport.uploadEnabled': false,
+  'network.captive-portal-service.enabled': false, 'network.connectivity-service.enabled': false,
+  'network.dns.disablePrefetch': true, 'network.prefetch-next': false, 'browser.region.network.url': '',
+  'extensions.getAddons.cache.enabled': false, 'browser.safebrowsing.update.enabled': false,
+};
+
+export async function launch() {
+  if (!process.env.DISPLAY) throw new Error('Firefox needs a screen: run the tests under tools/web/virtual-desk.sh');
+  const profile = mkdtempSync(join(tmpdir(), 'qo-firefox-'));
+  const home = join(profile, 'home');
+  mkdirSync(home);
+  const browser = await puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: process.env.QO_FIREFOX || '/usr/bin/firefox-esr',
+    headless: false, userDataDir: join(profile, 'profile'), extraPrefsFirefox: prefs,
+    defaultViewport: {width: 1024, height: 768}, args: ['--width=1100', '--height=900'],
+    env: {...process.env, HOME: home, XDG_CACHE_HOME: join(home, 'cache'), XDG_CONFIG_HOME: join(home, 'config')},
+  });
+  const timeScale = 2;
+  return {
+    name: 'firefox',
+    timeScale,
+    async openPage() {
+      const tab = await browser.newPage();
+      tab.setDefaultTimeout(60000 * timeScale);
+      return scriptedPage({
+        navigate: (url) => tab.goto(url),
+        // Puppeteer's evaluate also gives the page a user activation.
+        run: (source, arg) => tab.evaluate(`(${source})(${JSON.stringify(arg)})`),
+        click: (selector) => tab.click(selector),
+        press: (key) => tab.keyboard.press(key),
+        close: () => tab.close(),
+      }, timeScale);
+    },
+    async close() {
+      await browser.close();
+      rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}

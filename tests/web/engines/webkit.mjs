@@ -1,0 +1,110 @@
+// WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, a W3C WebDriver
+// server this small client speaks to over HTTP on 127.0.0.1. It wants DISPLAY
+// (a virtual screen, tools/web/virtual-desk.sh) and a sound server for its
+// music (GStreamer's). Each page is a window of its own in one session.
+import {spawn} from 'node:child_process';
+import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
+import {createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {scriptedPage} from '../support.mjs';
+
+const element = 'element-6066-11e4-a52e-4f735466cecf';
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function freePort() {
+  const server = createServer();
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const {port} = server.address();
+  await new Promise((done) => server.close(done));
+  return port;
+}
+
+export async function launch() {
+  if (!process.env.DISPLAY) throw new Error('WebKit needs a screen: run the tests under tools/web/virtual-desk.sh');
+  const folder = mkdtempSync(join(tmpdir(), 'qo-webkit-'));
+  mkdirSync(join(folder, 'home'));
+  const port = await freePort();
+  let output = '';
+  const driver = spawn(process.env.QO_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+    env: {...process.env, HOME: join(folder, 'home'), XDG_CACHE_HOME: join(folder, 'home/cache'),
+          XDG_DATA_HOME: join(folder, 'home/data'), XDG_CONFIG_HOME: join(folder, 'home/config')},
+  });
+  const keep = (chunk) => { output = (output + chunk).slice(-4000); };
+  driver.stdout.on('data', keep);
+  driver.stderr.on('data', keep);
+  const ended = new Promise((done) => driver.on('exit', done));
+  const stop = () => driver.kill();
+  process.on('exit', stop);
+
+  const base = `http://127.0.0.1:${port}`;
+  async function call(method, path, body) {
+    const response = await fetch(base + path, {
+      method, headers: {'Content-Type': 'application/json'}, body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const {value} = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+    return value;
+  }
+  for (let tries = 0; ; tries++) {
+    try {
+      await call('GET', '/status');
+      break;
+    } catch (e) {
+      if (tries > 100 || driver.exitCode !== null) throw new Error(`WebKitWebDriver did not start: ${e.message}\n${output}`);
+      await sleep(100);
+    }
+  }
+  const {sessionId} = await call('POST', '/session', {capabilities: {alwaysMatch: {
+    'webkitgtk:browserOptions': {
+      binary: process.env.QO_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+      args: ['--automation', '--autoplay-policy=allow'],
+    },
+  }}}).catch((e) => { stop(); throw new Error(`${e.message}\n${output}`); });
+  const session = `/session/${sessionId}`;
+  const first = await call('GET', `${session}/window`);
+  let current = first;
+  const use = async (handle) => {
+    if (current !== handle) await call('POST', `${session}/window`, {handle});
+    current = handle;
+  };
+  const timeScale = 2;
+  return {
+    name: 'webkit',
+    timeScale,
+    async openPage() {
+      const {handle} = await call('POST', `${session}/window/new`, {type: 'window'});
+      await use(handle);
+      await call('POST', `${session}/window/rect`, {width: 1024, height: 768}).catch(() => {});
+      const on = async (method, path, body) => {
+        await use(handle);
+        return call(method, `${session}${path}`, body);
+      };
+      return scriptedPage({
+        navigate: (url) => on('POST', '/url', {url}),
+        run: (source, arg) => on('POST', '/execute/sync', {script: `return (${source})(arguments[0]);`, args: [arg ?? null]}),
+        async click(selector) {
+          const found = await on('POST', '/element', {using: 'css selector', value: selector});
+          await on('POST', `/element/${found[element]}/click`, {});
+        },
+        async press(key) {
+          await on('POST', '/actions', {actions: [{type: 'key', id: 'keyboard', actions: [
+            {type: 'keyDown', value: key}, {type: 'keyUp', value: key}]}]});
+        },
+        async close() {
+          await on('DELETE', '/window');
+          current = null;
+          await use(first);
+        },
+      }, timeScale);
+    },
+    async close() {
+      await call('DELETE', session).catch(() => {});
+      stop();
+      await ended;
+      process.off('exit', stop);
+      rmSync(folder, {recursive: true, force: true});
+    },
+  };
+}
