@@ -55,7 +55,8 @@ test('the start screen shows frame 3200 under "Click to play"', async () => {
   await page.goto(server.url);
   assert.equal(await waitForPhase(page, ['ready', 'failed', 'message']), 'ready');
   assert.equal(await page.getAttribute('#qo', 'data-frame'), '3200');
-  assert.ok(await page.isVisible('text=Click to play'));
+  assert.ok(await page.isVisible('#play'));
+  assert.equal(await page.textContent('#play'), 'Click to play');
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -1,32 +1,62 @@
 // What the browser tests share: a static server on 127.0.0.1 for the built
 // page (with the data file swapped for another package where a test asks),
-// Debian's Chromium through playwright-core, and a page that records every
-// console error and uncaught exception.
+// the browser QO_BROWSER names (chromium, the default, firefox or webkit;
+// each in engines/), and a page that records every console error and
+// uncaught exception. Every engine's page offers the part of Playwright's
+// Page the tests use.
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve} from 'node:path';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdtempSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {chromium} from 'playwright-core';
 
 export const dist = resolve(process.env.QO_WEB_DIST || new URL('../../dist/qo-web', import.meta.url).pathname);
+export const browserName = process.env.QO_BROWSER || 'chromium';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.json': 'application/json', '.data': 'application/octet-stream',
 };
 
+// The first script of every page served: it keeps the page's console errors
+// and uncaught exceptions in window.qoTestProblems until a test takes them.
+const recorder = `(() => {
+  const problems = [];
+  Object.defineProperty(window, 'qoTestProblems', {value: problems});
+  const text = (v) => (v instanceof Error ? v.message : String(v));
+  const error = console.error;
+  console.error = function (...args) {
+    problems.push('console: ' + args.map(text).join(' '));
+    return error.apply(this, args);
+  };
+  addEventListener('error', (e) => problems.push('exception: ' + (e.error ? text(e.error) : e.message)));
+  addEventListener('unhandledrejection', (e) => problems.push('exception: ' + text(e.reason)));
+})();`;
+
+// Scripts to run in a page before its own, by the page's qo-test parameter.
+const initScripts = new Map();
+let pagesMade = 0;
+
+function withScripts(html, key) {
+  const scripts = [recorder, ...(initScripts.get(key) || [])].map((s) => `<script>${s}</script>`).join('');
+  const head = /<head[^>]*>/i.exec(html);
+  return head ? html.slice(0, head.index + head[0].length) + scripts + html.slice(head.index + head[0].length)
+              : scripts + html;
+}
+
 // Serves `root` on 127.0.0.1 at a free port; `overrides` maps a file name
 // (qo.data, qo.data.json) to the folder it is served from instead.
 export async function serve(root = dist, overrides = {}) {
   const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '');
+    const url = new URL(request.url, 'http://x');
+    const path = normalize(decodeURIComponent(url.pathname)).replace(/^\/+/, '');
     const name = path === '' ? 'index.html' : path;
     const folder = overrides[name] || root;
     const file = join(folder, name);
     try {
       if (!file.startsWith(folder) || !(await stat(file)).isFile()) throw new Error('not a file');
-      const body = await readFile(file);
+      let body = await readFile(file);
+      if (extname(file) === '.html') body = Buffer.from(withScripts(body.toString('utf8'), url.searchParams.get('qo-test')));
       response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream',
                                'Content-Length': body.length, 'Cache-Control': 'no-store'});
       response.end(body);
@@ -40,38 +70,97 @@ export async function serve(root = dist, overrides = {}) {
   return {url, close: () => new Promise((done) => server.close(done))};
 }
 
-// Chromium as this machine runs it: headless, as root without its sandbox,
-// with nothing that reaches the network, a fresh profile, and sound allowed
-// to start without a click.
+// The browser QO_BROWSER names, started afresh; close() ends it and removes
+// its profile. Its `timeScale` stretches the tests' waits where it is slower.
 export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'qo-chromium-'));
-  const args = [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
-  ];
-  args.push('--autoplay-policy=no-user-gesture-required');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.QO_CHROMIUM || '/usr/bin/chromium',
-    headless: true, args, viewport: {width: 1024, height: 768},
-  });
-  return {
-    context,
-    close: async () => {
-      await context.close();
-      rmSync(profile, {recursive: true, force: true});
-    },
-  };
+  if (!['chromium', 'firefox', 'webkit'].includes(browserName)) throw new Error(`QO_BROWSER=${browserName}: no such engine`);
+  const engine = await import(`./engines/${browserName}.mjs`);
+  return engine.launch();
 }
 
 // A new page in `browser` whose console errors and uncaught exceptions are
 // collected in `problems`.
 export async function openPage(browser) {
-  const page = await browser.context.newPage();
+  return browser.openPage();
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The tests' page for an engine driven by script. `tab` is the engine's:
+// navigate(url), run(source, arg) (a function's source called with one
+// argument in the page, its result as JSON), click(selector), press(key, as
+// a WebDriver key value) and close(). Problems are taken from the page after
+// every step and before it is left.
+export function scriptedPage(tab, timeScale = 1) {
+  const key = `${++pagesMade}`;
   const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
+  initScripts.set(key, []);
+  const take = async () => {
+    problems.push(...((await tab.run('() => (window.qoTestProblems || []).splice(0)')) || []));
+  };
+  const step = async (done) => {
+    const value = await done;
+    await take();
+    return value;
+  };
+  const run = (fn, arg) => step(tab.run(String(fn), arg));
+  const onElement = async (selector, fn, arg) => {
+    const found = await run(`([s, a]) => { const e = document.querySelector(s); return e ? {value: (${fn})(e, a)} : null; }`,
+                            [selector, arg]);
+    if (!found) throw new Error(`no element matches ${selector}`);
+    return found.value;
+  };
+  const page = {
+    async goto(url) {
+      await take();
+      const [path, hash = ''] = url.split('#');
+      await step(tab.navigate(`${path}${path.includes('?') ? '&' : '?'}qo-test=${key}${hash && '#' + hash}`));
+    },
+    evaluate: run,
+    async waitForFunction(fn, arg, {timeout = 30000} = {}) {
+      const end = Date.now() + timeout * timeScale;
+      for (;;) {
+        const value = await run(fn, arg);
+        if (value) return value;
+        if (Date.now() > end) throw new Error(`waitForFunction: ${timeout * timeScale} ms passed waiting for ${fn}`);
+        await sleep(50);
+      }
+    },
+    waitForTimeout: sleep,
+    click: (selector) => step(tab.click(selector)),
+    keyboard: {press: (name) => step(tab.press(webDriverKey(name)))},
+    textContent: (selector) => onElement(selector, (e) => e.textContent),
+    getAttribute: (selector, name) => onElement(selector, (e, n) => e.getAttribute(n), name),
+    isVisible: (selector) => run((s) => {
+      const e = document.querySelector(s);
+      const box = e && e.getBoundingClientRect();
+      return !!e && box.width > 0 && box.height > 0 && getComputedStyle(e).visibility !== 'hidden';
+    }, selector),
+    $$eval: (selector, fn, arg) => run(`([s, a]) => (${fn})(Array.from(document.querySelectorAll(s)), a)`, [selector, arg]),
+    async addInitScript(fn, arg) {
+      initScripts.get(key).push(`(${fn})(${JSON.stringify(arg)});`);
+    },
+    title: () => run(() => document.title),
+    async close() {
+      await take();
+      await tab.close();
+      initScripts.delete(key);
+    },
+  };
   return {page, problems};
+}
+
+// Playwright's key names as WebDriver's key values.
+const keyValues = {
+  Enter: '\uE007', Escape: '\uE00C', Space: ' ', Tab: '\uE004', Backspace: '\uE003', Backquote: '`',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+};
+export function webDriverKey(name) {
+  const f = /^F([0-9]+)$/.exec(name);
+  if (f) return String.fromCharCode(0xE031 + Number(f[1]) - 1);
+  if (keyValues[name]) return keyValues[name];
+  if ([...name].length === 1) return name;
+  throw new Error(`no WebDriver key value for ${name}`);
 }
 
 export function phase(page) {
