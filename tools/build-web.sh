@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds Qo for the browser (WebAssembly and WebGL 1) with emscripten, runs
-# its tests in headless Chromium, and writes dist/qo-web/ (a static folder for
-# any web server: index.html, the page's script and style, qo.js, qo.wasm and
-# the data file qo.data with its file list) and dist/qo-web.zip.
+# its tests in Chromium, Firefox and WebKit, and writes dist/qo-web/ (a static
+# folder for any web server: index.html, the page's script and style, qo.js,
+# qo.wasm and the data file qo.data with its file list) and dist/qo-web.zip.
 #   tools/build-web.sh                 build, test, write dist/
 #   QO_WEB_TESTS=0 tools/build-web.sh  build and write dist/ only
-# Installs what is missing (emscripten, Chromium, the tests' npm packages),
+#   QO_WEB_ENGINES=firefox tools/build-web.sh
+#                                      the tests in these browsers only (default:
+#                                      "chromium firefox webkit", in that order)
+# Installs what is missing (emscripten, the browsers, the tests' npm packages),
 # builds the page's program in build-web/ and, for the tests' reference
 # pictures, qo-screenshot in build/.
 set -euo pipefail
@@ -47,9 +50,27 @@ if [ "$tests" != 0 ]; then
   (cd tests/web && npm ci --no-audit --no-fund > /dev/null)
   export QO_WEB_DIST="$PWD/$out" QO_SCREENSHOT="$PWD/build/tools/screenshot/qo-screenshot" QO_DATA="$PWD/data"
   export QO_WEB_REFERENCES="$PWD/$references" QO_WEB_PROBE="$PWD/build-web/tests/web/probe"
-  # The platform's messages, the page in real time and its failures first,
-  # the stills once their references are made.
-  node --test --test-concurrency=1 tests/web/platform.test.mjs tests/web/play.test.mjs tests/web/failures.test.mjs
-  wait "$rendering" || { echo "the reference stills could not be rendered" >&2; exit 1; }
-  node --test --test-concurrency=1 tests/web/stills.test.mjs
+  # Every test file in each browser, the stills last, once their references
+  # are made; Firefox and WebKit on a virtual screen with a sound server.
+  files=()
+  for file in tests/web/*.test.mjs; do
+    if [ "$file" != tests/web/stills.test.mjs ]; then files+=("$file"); fi
+  done
+  failed=()
+  for engine in ${QO_WEB_ENGINES:-chromium firefox webkit}; do
+    started=$SECONDS
+    desk=()
+    if [ "$engine" != chromium ]; then desk=(tools/web/virtual-desk.sh); fi
+    QO_BROWSER=$engine "${desk[@]}" node --test --test-concurrency=1 "${files[@]}" || failed+=("$engine")
+    if [ -n "${rendering:-}" ]; then
+      wait "$rendering" || { echo "the reference stills could not be rendered" >&2; exit 1; }
+      rendering=
+    fi
+    QO_BROWSER=$engine "${desk[@]}" node --test --test-concurrency=1 tests/web/stills.test.mjs || failed+=("$engine")
+    echo "browser tests in $engine: $((SECONDS - started)) s"
+  done
+  if [ ${#failed[@]} != 0 ]; then
+    echo "browser tests failed in: $(printf '%s\n' "${failed[@]}" | uniq | tr '\n' ' ')" >&2
+    exit 1
+  fi
 fi
