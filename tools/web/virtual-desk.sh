@@ -6,7 +6,10 @@
 set -euo pipefail
 desk=$(mktemp -d "${TMPDIR:-/tmp}/qo-desk-XXXXXX")
 pids=()
+group=
 finish() {
+  # What the command left running (its process group), then the screen and the sound.
+  if [ -n "$group" ]; then kill -- "-$group" 2> /dev/null || true; fi
   for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
   rm -rf "$desk"
@@ -33,4 +36,9 @@ for _ in $(seq 100); do [ -S "$desk/pulse/native" ] && break; sleep 0.1; done
 [ -S "$desk/pulse/native" ] || { cat "$desk/pulse.log" >&2; echo "PulseAudio did not start" >&2; exit 1; }
 export PULSE_SERVER="unix:$desk/pulse/native" PULSE_RUNTIME_PATH="$desk/pulse"
 
-"$@"
+# The command in a process group of its own, so nothing of it outlives it.
+set -m
+"$@" &
+group=$!
+set +m
+wait "$group"
