@@ -61,6 +61,7 @@ test('a click plays the demo full screen with its music in step, and Escape ends
   assert.match(titles.at(-1), /^[1-9][0-9]*$/);
   assert.ok(titles.every((title) => /^(Qo|[0-9]+)$/.test(title)), titles.join(' '));
   assert.ok(seen.at(-1).frames > seen[0].frames, 'frames were presented');
+  t.diagnostic(`titles: ${titles.join(' ')}`);
 
   const gaps = seen.filter((s) => s.clocks).map((s) => s.clocks.audio - s.clocks.demo);
   assert.ok(gaps.length >= 10, `the music played for ${gaps.length / 2} s of the watch`);
