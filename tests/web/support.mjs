@@ -67,7 +67,12 @@ export async function serve(root = dist, overrides = {}) {
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  return {url, close: () => new Promise((done) => server.close(done))};
+  // Closing waits for no connection a browser keeps open (Chromium's may idle for minutes).
+  const close = () => new Promise((done) => {
+    server.close(done);
+    server.closeAllConnections();
+  });
+  return {url, close};
 }
 
 // The browser QO_BROWSER names, started afresh; close() ends it and removes
