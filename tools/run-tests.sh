@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs every test.
 #   tools/run-tests.sh                 plain build in build/, then the Windows build
 #                                      and its tests under Wine (QO_WINDOWS=0: not),
-#                                      then the browser build and its tests in headless
-#                                      Chromium (QO_WEB=0: not), then the Debian packages
+#                                      then the browser build and its tests in Chromium,
+#                                      Firefox and WebKit (QO_WEB=0: not), then the Debian packages
 #                                      and their tests (QO_DEB=0: not)
 #   QO_SANITIZE=1 tools/run-tests.sh   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 #   QO_SANITIZE=thread tools/run-tests.sh
@@ -48,7 +48,7 @@ if [ "${QO_SANITIZE:-0}" != 1 ] && [ "${QO_WINDOWS:-1}" != 0 ]; then
   tools/build-windows.sh
 fi
 
-# The browser build and its tests in headless Chromium, once, after the Windows ones.
+# The browser build and its tests in three browsers, once, after the Windows ones.
 if [ "${QO_SANITIZE:-0}" != 1 ] && [ "${QO_WEB:-1}" != 0 ]; then
   tools/build-web.sh
 fi
