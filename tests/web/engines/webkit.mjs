@@ -1,9 +1,10 @@
 // WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, a W3C WebDriver
 // server this small client speaks to over HTTP on 127.0.0.1. It wants DISPLAY
 // (a virtual screen, tools/web/virtual-desk.sh) and a sound server for its
-// music (GStreamer's). Each page is a window of its own in one session.
+// music (GStreamer's). Each page is a window of its own in one session: a
+// tab behind another would be a hidden document, never full screen.
 import {spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -11,6 +12,33 @@ import {scriptedPage} from '../support.mjs';
 
 const element = 'element-6066-11e4-a52e-4f735466cecf';
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// A process and all that descend from it, from /proc.
+function family(root) {
+  const parents = new Map();
+  for (const pid of readdirSync('/proc').filter((name) => /^[0-9]+$/.test(name))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      parents.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const found = [root];
+  for (let i = 0; i < found.length; i++) {
+    for (const [pid, parent] of parents) if (parent === found[i]) found.push(pid);
+  }
+  return found;
+}
+
+const alive = (pid) => {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+};
 
 async function freePort() {
   const server = createServer();
@@ -100,10 +128,16 @@ export async function launch() {
       }, timeScale);
     },
     async close() {
+      // The browser's processes outlive the session a little, and write to its folder until they end.
+      const processes = family(driver.pid);
       await call('DELETE', session).catch(() => {});
       stop();
       await ended;
       process.off('exit', stop);
+      for (let waited = 0; waited < 15000 && processes.some(alive); waited += 100) {
+        if (waited === 10000) processes.filter(alive).forEach((pid) => alive(pid) && process.kill(pid, 'SIGKILL'));
+        await sleep(100);
+      }
       rmSync(folder, {recursive: true, force: true});
     },
   };
