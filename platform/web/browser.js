@@ -122,12 +122,45 @@ mergeInto(LibraryManager.library, {
       track.source = source;
       track.when = when;
       track.offset = offset;
+      QoWeb.watch(track);
+    },
+
+    // The music's own position, and the demo's running time, now (seconds).
+    position: function(track) {
+      return track.context.currentTime - track.when + track.offset;
+    },
+    demoTime: function(track) {
+      return (performance.now() - QoWeb.perfTime(track.zeroClock)) / 1000;
+    },
+
+    // Some engines' audio clocks stall for a moment early in a context's
+    // life and then jump ahead to catch up (WebKit's, for a few hundred ms):
+    // music scheduled by a stalled clock plays off the demo's. A playing
+    // track is checked ten times a second, and started again where the demo
+    // is when it is off by more than such a clock's jitter; never while the
+    // clock stands still.
+    watch: function(track) {
+      var MAX_GAP_S = 0.08;
+      var last = -1;
+      if (track.watch) return;
+      track.watch = setInterval(function() {
+        var now = track.context.currentTime;
+        var moving = now !== last;
+        last = now;
+        if (!track.source || !moving) return;
+        var gap = QoWeb.position(track) - QoWeb.latency(track.context) - QoWeb.demoTime(track);
+        if (Math.abs(gap) <= MAX_GAP_S) return;
+        track.source.stop();
+        track.source = null;
+        QoWeb.startTrack(track);
+      }, 100);
     },
 
     stopTrack: function(track) {
       if (track.source) track.source.stop();
       track.source = null;
       track.closed = true;
+      clearInterval(track.watch);
       if (track.waiting) track.context.removeEventListener('statechange', track.waiting);
       track.waiting = null;
     },
@@ -240,7 +273,7 @@ mergeInto(LibraryManager.library, {
     name = UTF8ToString(name);
     if (QoWeb.tracks[name]) QoWeb.stopTrack(QoWeb.tracks[name]);
     var bytes = FS.readFile(UTF8ToString(path));
-    var track = {context: context, zeroClock: zero, closed: false, source: null, buffer: null, waiting: null};
+    var track = {context: context, zeroClock: zero, closed: false, source: null, buffer: null, waiting: null, watch: 0};
     QoWeb.tracks[name] = track;
     var decoded = host.decodeAudio ? host.decodeAudio(name, bytes) : context.decodeAudioData(bytes.buffer);
     Promise.resolve(decoded).then(function(buffer) {
@@ -252,11 +285,7 @@ mergeInto(LibraryManager.library, {
     // The music's own position, and the demo's running time at the same moment.
     host.clocks = function() {
       if (!track.source) return null;
-      return {
-        audio: context.currentTime - track.when + track.offset,
-        demo: (performance.now() - QoWeb.perfTime(track.zeroClock)) / 1000,
-        latency: QoWeb.latency(context),
-      };
+      return {audio: QoWeb.position(track), demo: QoWeb.demoTime(track), latency: QoWeb.latency(context)};
     };
     return 0;
   },
@@ -264,11 +293,7 @@ mergeInto(LibraryManager.library, {
   qo_web_music_stop__deps: ['$QoWeb'],
   qo_web_music_stop: function(name) {
     var track = QoWeb.tracks[UTF8ToString(name)];
-    if (track && track.source) {
-      track.source.stop();
-      track.source = null;
-    }
-    if (track) track.closed = true;
+    if (track) QoWeb.stopTrack(track);
     return 0;
   },
 

@@ -63,6 +63,7 @@ HGLRC wglCreateContext(HDC dc) {
         emscripten_webgl_destroy_context(webgl);
         return nullptr;
     }
+    listen_to_canvas("#qo");
     return reinterpret_cast<HGLRC>(new GLContext{webgl, layer});
 }
 

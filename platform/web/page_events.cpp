@@ -91,11 +91,14 @@ void listen_to_page() {
     emscripten_set_keyup_callback(window, nullptr, EM_FALSE, on_key);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_fullscreen);
-    emscripten_set_webglcontextlost_callback("#qo", nullptr, EM_FALSE, on_context_lost);
     // The page may have gone full screen before the run began.
     EmscriptenFullscreenChangeEvent status;
     if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen)
         was_fullscreen = true;
+}
+
+void listen_to_canvas(const char* canvas) {
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, on_context_lost);
 }
 
 }  // namespace web

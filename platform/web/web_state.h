@@ -63,6 +63,10 @@ void report_activation(Window* window, WORD state, bool minimised);
 // messages (once, with the first window).
 void listen_to_page();
 
+// Hears the browser take away the WebGL context of the canvas the selector
+// names (once it has one).
+void listen_to_canvas(const char* canvas);
+
 }  // namespace web
 
 #endif
