@@ -320,7 +320,10 @@
     if (canvas !== stillCanvas) return;
     stillCanvas = null;
     stillTried = false;
-    if (state.phase === 'ready') renderStill().then(afterStill);
+    if (state.phase !== 'ready') return;
+    renderStill().then(afterStill).catch(function (e) {
+      fail('The demo stopped: ' + e);
+    });
   }
 
   function showStart(sentence) {
