@@ -56,17 +56,20 @@ if [ "$tests" != 0 ]; then
   for file in tests/web/*.test.mjs; do
     if [ "$file" != tests/web/stills.test.mjs ]; then files+=("$file"); fi
   done
+  # A test that fails may leave a server or a browser behind: the runner
+  # ends anyway, and no test waits for ever.
+  run=(node --test --test-concurrency=1 --test-force-exit --test-timeout=300000)
   failed=()
   for engine in ${QO_WEB_ENGINES:-chromium firefox webkit}; do
     started=$SECONDS
     desk=()
     if [ "$engine" != chromium ]; then desk=(tools/web/virtual-desk.sh); fi
-    QO_BROWSER=$engine "${desk[@]}" node --test --test-concurrency=1 "${files[@]}" || failed+=("$engine")
+    QO_BROWSER=$engine "${desk[@]}" "${run[@]}" "${files[@]}" || failed+=("$engine")
     if [ -n "${rendering:-}" ]; then
       wait "$rendering" || { echo "the reference stills could not be rendered" >&2; exit 1; }
       rendering=
     fi
-    QO_BROWSER=$engine "${desk[@]}" node --test --test-concurrency=1 tests/web/stills.test.mjs || failed+=("$engine")
+    QO_BROWSER=$engine "${desk[@]}" "${run[@]}" tests/web/stills.test.mjs || failed+=("$engine")
     echo "browser tests in $engine: $((SECONDS - started)) s"
   done
   if [ ${#failed[@]} != 0 ]; then

@@ -98,11 +98,14 @@ export async function launch() {
     current = handle;
   };
   const timeScale = 2;
+  // A page's window is kept for the next page rather than closed: closing
+  // one now and then ended the whole session (MiniBrowser went with it).
+  const free = [first];
   return {
     name: 'webkit',
     timeScale,
     async openPage() {
-      const {handle} = await call('POST', `${session}/window/new`, {type: 'window'});
+      const handle = free.pop() || (await call('POST', `${session}/window/new`, {type: 'window'})).handle;
       await use(handle);
       await call('POST', `${session}/window/rect`, {width: 1024, height: 768}).catch(() => {});
       const on = async (method, path, body) => {
@@ -121,9 +124,8 @@ export async function launch() {
             {type: 'keyDown', value: key}, {type: 'keyUp', value: key}]}]});
         },
         async close() {
-          await on('DELETE', '/window');
-          current = null;
-          await use(first);
+          await on('POST', '/url', {url: 'about:blank'});
+          free.push(handle);
         },
       }, timeScale);
     },
