@@ -34,6 +34,18 @@ async function clickToPlay(page) {
   return clickedAt;
 }
 
+// Until the audio clock moves: WebKit's stands still for a second or so
+// after its output starts here, and everything it plays with it.
+async function musicMoving(page) {
+  let before = null;
+  for (let waited = 0; waited < 10000; waited += 200) {
+    const clocks = await page.evaluate(() => window.qo.clocks());
+    if (before && clocks && clocks.audio > before.audio) return;
+    before = clocks;
+    await page.waitForTimeout(200);
+  }
+}
+
 // The music's position less the demo's running time, sampled while it
 // plays; also the demo's running time against the page's own clock since
 // the first frame, less `beginAt` seconds (which a wrong zero would show).
@@ -42,6 +54,8 @@ async function clickToPlay(page) {
 // worst is told.
 async function gaps(t, page, beginAt, samples = 4) {
   await page.waitForFunction(() => window.qo.clocks() !== null, null, {timeout: 60000});
+  await musicMoving(page);
+  await page.waitForTimeout(300);  // for the page to mend what a stall put off
   const seen = [];
   for (let i = 0; i < samples; i++) {
     await page.waitForTimeout(400);

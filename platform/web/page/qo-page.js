@@ -152,6 +152,19 @@
     });
   }
 
+  // The sound output starts with a moment of silence: some engines' audio
+  // clocks stall while their output starts (WebKit's, for a few hundred ms),
+  // which then happens while the demo starts up rather than under its music.
+  function newAudioContext() {
+    if (typeof AudioContext === 'undefined') return null;
+    var context = new AudioContext();
+    var silence = context.createBufferSource();
+    silence.buffer = context.createBuffer(1, context.sampleRate / 2, context.sampleRate);
+    silence.connect(context.destination);
+    silence.start();
+    return context;
+  }
+
   function decodeAudio(name, bytes) {
     var known = decodedMusic[name];
     if (known && known.size === bytes.length) return known.buffer;
@@ -363,7 +376,7 @@
   function startByPerson() {
     if (state.phase !== 'ready' && state.phase !== 'still') return;
     if (stage.requestFullscreen) stage.requestFullscreen().catch(function () {});
-    if (!audioContext && typeof AudioContext !== 'undefined') audioContext = new AudioContext();
+    if (!audioContext) audioContext = newAudioContext();
     if (audioContext && audioContext.state !== 'running') audioContext.resume().catch(function () {});
     if (state.phase === 'still') {
       // The still is a run of its own: the demo follows it.
@@ -451,7 +464,7 @@
       if (frame !== null) return stillFrameMode(frame, from === null ? frame : from);
       decodeAhead(loaded.files);
       if (params.has('autoplay')) {
-        if (typeof AudioContext !== 'undefined') audioContext = new AudioContext();
+        audioContext = newAudioContext();
         return playDemo();
       }
       return renderStill().then(afterStill);
