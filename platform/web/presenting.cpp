@@ -15,12 +15,13 @@ uint64_t running_time_zero = 0;
 
 RunMode read_run_mode() {
     RunMode mode;
-    double begin_at = qo_web_begin_at_ms();
-    if (begin_at > 0) mode.begin_at_ms = (uint64_t)begin_at;
     int last = qo_web_stepped_last_frame();
-    if (last < 0) return mode;
+    if (last < 0) {
+        double begin_at = qo_web_begin_at_ms();
+        if (begin_at > 0) mode.begin_at_ms = (uint64_t)begin_at;
+        return mode;
+    }
     mode.stepped = true;
-    mode.begin_at_ms = 0;
     mode.last = (unsigned)last;
     int first = qo_web_stepped_first_drawn();
     mode.first_drawn = first >= 0 && first <= last ? (unsigned)first : mode.last;
