@@ -1,17 +1,15 @@
-// The window system's records, shared by the files of the platform layer.
+// The window system's records, kept by the shared part of the platform
+// layer: windows, their device contexts, GL contexts, the display mode and
+// the message queue. A backend's surface and context hang off them.
 #ifndef QO_PLATFORM_WINDOW_STATE_H
 #define QO_PLATFORM_WINDOW_STATE_H
-
-#include <SDL2/SDL.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/message_queue.h"
 #include "platform/win32.h"
-
-#ifdef QO_PLATFORM_FIXEDGL
-struct FixedglContext;  // the GL layer's, in the variant that hosts it
-#endif
 
 namespace platform {
 
@@ -26,49 +24,43 @@ struct Window {
     std::string class_name;
     std::string title;
     DWORD style;
-    DWORD ex_style;
     int client_width;
     int client_height;
-    SDL_Window* sdl = nullptr;  // made when the pixel format is set (or at first show)
+    Surface* surface = nullptr;  // made when the pixel format is set (or at first show)
+    PixelFormat format{};
     int pixel_format = 0;
     bool shown = false;
-    bool fullscreen = false;  // showing the changed display mode
     // What the window procedure was last told, so repeated events stay quiet
     // as they do on the original platform.
     int reported_width = -1;
     int reported_height = -1;
-    int reported_active = -1;
+    int reported_active = -1;  // state | minimised << 16
     DeviceContext dc;
 };
 
 struct GLContext {
-    SDL_GLContext gl;
+    SurfaceContext* context;
     Window* window;
-#ifdef QO_PLATFORM_FIXEDGL
-    FixedglContext* layer;  // the GL layer's context over this ES 2 context
-#endif
-};
-
-struct DisplayMode {
-    bool changed = false;  // a full-screen mode is in force
-    int width = 0;
-    int height = 0;
-    int bits = 0;
-    bool physical = false;  // the driver has real modes to switch to
-    SDL_DisplayMode mode{};
 };
 
 extern std::vector<Window*> windows;
-extern DisplayMode display;
 extern HWND focus;
+extern bool display_changed;  // a full-screen mode is in force
+extern MessageQueue queue;
 
 Window* window_from(HWND handle);
 HWND handle_of(Window* window);
-Window* window_from_sdl_id(Uint32 id);
+Window* window_of(HDC dc);
+// The window drawn on `surface`; for null, the focus window, else the first.
+Window* window_on(Surface* surface);
 
 // Sends a message straight to the window procedure, as the platform does
 // for the messages it sends rather than posts.
 LRESULT send_message(Window* window, UINT message, WPARAM wParam, LPARAM lParam);
+void post(Window* window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Turns the backend's events into posted messages.
+void post_events(const std::vector<Event>& events);
 
 // Leaves full-screen on every window, giving the desktop its mode back.
 void restore_display_mode();

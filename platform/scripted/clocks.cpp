@@ -20,14 +20,18 @@ void set_clock_steps(uint32_t tick_step, uint32_t mm_step) {
 
 }  // namespace scripted
 
-DWORD GetTickCount(void) {
-    DWORD t = (DWORD)(scripted::state.now + scripted::state.tick_offset);
+namespace platform {
+
+uint64_t tick_count_ms() {
+    uint64_t t = scripted::state.now + scripted::state.tick_offset;
     scripted::state.now += scripted::state.tick_step;
     return t;
 }
 
-DWORD timeGetTime(void) {
-    DWORD t = (DWORD)(scripted::state.now + scripted::state.mm_offset);
+uint64_t multimedia_time_ms() {
+    uint64_t t = scripted::state.now + scripted::state.mm_offset;
     scripted::state.now += scripted::state.mm_step;
     return t;
 }
+
+}  // namespace platform

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/sdl_backend.h"
 #include "platform/scripted/state.h"
-#include "platform/window_state.h"
+#include "platform/sdl/sdl_family.h"
 
 namespace scripted {
 
@@ -88,10 +87,8 @@ bool step_fails(platform::WindowStep step) { return state.failing[step]; }
 
 void record(const std::string& line) { state.journal.push_back(line); }
 
-void pump_backend_messages(std::deque<MSG>& queue) {
+void extra_events(std::vector<Event>& out) {
     // Due messages go to the focus window, or the first window there is.
-    HWND target = GetFocus();
-    if (!target && !windows.empty()) target = handle_of(windows.front());
     // By position, as a call may script more (after the ones already there).
     auto& pending = state.scripted_messages;
     for (size_t i = 0; i < pending.size();) {
@@ -102,10 +99,13 @@ void pump_backend_messages(std::deque<MSG>& queue) {
         }
         scripted::ScriptedMessage m = next;
         pending.erase(pending.begin() + (ptrdiff_t)i);
-        if (m.call)
+        if (m.call) {
             m.call();
-        else
-            queue.push_back(MSG{target, m.message, m.wParam, m.lParam, GetTickCount(), {0, 0}});
+            continue;
+        }
+        Event e{kPostMessage};
+        e.message = MSG{nullptr, m.message, m.wParam, m.lParam, GetTickCount(), {0, 0}};
+        out.push_back(e);
     }
 }
 
@@ -136,10 +136,11 @@ void install_process_cleanup() {}
 
 void release_media() {}
 
+// Music is only recorded (by the shared part): every file plays.
+MCIERROR media_load(const std::string&) { return 0; }
+MCIERROR media_play(const std::string&, MCIERROR loaded) { return loaded; }
+MCIERROR media_stop(const std::string&) { return 0; }
+MCIERROR media_unload(const std::string&) { return 0; }
+
 }  // namespace platform
 
-MCIERROR mciSendStringA(LPCSTR command, LPSTR returnString, UINT returnLength, HWND) {
-    if (returnString && returnLength) returnString[0] = '\0';
-    platform::record(std::string("mci ") + (command ? command : ""));
-    return 0;
-}

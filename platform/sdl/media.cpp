@@ -1,20 +1,13 @@
-// Media control strings over SDL_mixer: "open FILE", "play FILE", "stop FILE"
-// and "close FILE" play one piece of music in the background. A file that is
-// missing or cannot be played is reported in the result and otherwise
-// changes nothing.
-#include <SDL2/SDL.h>
+// Music over SDL_mixer, one piece at a time in the background.
 #include <SDL2/SDL_mixer.h>
-#include <string.h>
+#include <stdio.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/mci_command.h"
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_family.h"
 
 namespace {
-
-const MCIERROR kUnrecognisedCommand = 261, kFileNotFound = 275, kCannotLoadDriver = 266;
 
 struct Track {
     std::string name;
@@ -51,23 +44,38 @@ Track* find(const std::string& name) {
     return nullptr;
 }
 
-MCIERROR open_track(const std::string& name, Track** track) {
-    if ((*track = find(name))) return 0;
+}  // namespace
+
+namespace platform {
+
+MCIERROR media_load(const std::string& name) {
+    if (find(name)) return 0;
     FILE* f = fopen(name.c_str(), "rb");
-    if (!f) return kFileNotFound;
+    if (!f) return kMciFileNotFound;
     fclose(f);
-    if (!open_audio()) return kCannotLoadDriver;
+    if (!open_audio()) return kMciCannotLoadDriver;
     Mix_Music* music = Mix_LoadMUS(name.c_str());
     if (!music) {
         if (tracks.empty()) close_audio();
-        return kCannotLoadDriver;
+        return kMciCannotLoadDriver;
     }
     tracks.push_back(Track{name, music});
-    *track = &tracks.back();
     return 0;
 }
 
-void close_track(const std::string& name) {
+MCIERROR media_play(const std::string& name, MCIERROR loaded) {
+    if (loaded) return loaded;
+    Track* track = find(name);
+    if (!track) return kMciCannotLoadDriver;  // released as the process ends
+    return Mix_PlayMusic(track->music, 1) == 0 ? 0 : kMciCannotLoadDriver;
+}
+
+MCIERROR media_stop(const std::string&) {
+    Mix_HaltMusic();
+    return 0;
+}
+
+MCIERROR media_unload(const std::string& name) {
     for (size_t i = 0; i < tracks.size(); i++) {
         if (tracks[i].name != name) continue;
         Mix_HaltMusic();
@@ -76,39 +84,11 @@ void close_track(const std::string& name) {
         break;
     }
     if (tracks.empty()) close_audio();
+    return 0;
 }
-
-}  // namespace
-
-MCIERROR mciSendStringA(LPCSTR command, LPSTR returnString, UINT returnLength, HWND) {
-    if (returnString && returnLength) returnString[0] = '\0';
-    platform::MciCommand parsed;
-    if (!platform::parse_mci_command(command, &parsed)) return kUnrecognisedCommand;
-    const std::string &verb = parsed.verb, &name = parsed.name;
-
-    Track* track = nullptr;
-    if (verb == "open") return open_track(name, &track);
-    if (verb == "play") {
-        if (MCIERROR e = open_track(name, &track)) return e;
-        return Mix_PlayMusic(track->music, 1) == 0 ? 0 : kCannotLoadDriver;
-    }
-    if (verb == "stop") {
-        if (!find(name)) return kFileNotFound;
-        Mix_HaltMusic();
-        return 0;
-    }
-    if (verb == "close") {
-        if (!find(name)) return kFileNotFound;
-        close_track(name);
-        return 0;
-    }
-    return kUnrecognisedCommand;
-}
-
-namespace platform {
 
 void release_media() {
-    while (!tracks.empty()) close_track(tracks.front().name);
+    while (!tracks.empty()) media_unload(tracks.front().name);
     close_audio();
 }
 

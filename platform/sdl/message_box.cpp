@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_family.h"
 #include "platform/window_state.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ static bool display_can_show_boxes() {
 
 int show_message_box(HWND owner_handle, const char* text, const char* caption, UINT type) {
     Window* owner_window = window_from(owner_handle);
-    SDL_Window* owner = owner_window ? owner_window->sdl : nullptr;
+    SDL_Window* owner = owner_window && owner_window->surface ? owner_window->surface->window : nullptr;
     bool question = (type & 0xF) == MB_YESNO;
     if (display_can_show_boxes()) {
         SDL_MessageBoxButtonData yes_no[] = {

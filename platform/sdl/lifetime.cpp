@@ -1,7 +1,7 @@
 // Bringing SDL up once, and taking everything down however the process ends.
 #include <stdlib.h>
 
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_family.h"
 #include "platform/window_state.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ void ensure_cleanup() {
     install_process_cleanup();
 }
 
-bool ensure_video() {
+bool window_system_up() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     ensure_cleanup();
     if (const char* driver = forced_video_driver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);

@@ -4,12 +4,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_family.h"
 #include "platform/window_state.h"
 
 namespace platform {
-
-void post(std::deque<MSG>& q, Window* w, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -44,10 +42,10 @@ void on_termination_request(int sig) {
 
 bool step_fails(platform::WindowStep) { return false; }
 
-void pump_backend_messages(std::deque<MSG>& queue) {
+void extra_events(std::vector<Event>& out) {
     if (termination_signal && !close_posted && !windows.empty()) {
         close_posted = true;
-        post(queue, windows.front(), WM_CLOSE, 0, 0);
+        out.push_back(Event{kTerminate});
     }
 }
 
