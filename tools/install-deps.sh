@@ -13,6 +13,7 @@ wants() { [[ " ${requested[*]} " == *" $1 "* ]]; }
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev
+  xvfb xauth  # the platform suite on a virtual screen
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl1 libegl-mesa0
   libgtest-dev libgmock-dev zlib1g-dev
   libtinyobjloader-dev libstb-dev

@@ -136,8 +136,13 @@ void install_process_cleanup() {}
 
 void release_media() {}
 
-// Music is only recorded (by the shared part): every file plays.
-MCIERROR media_load(const std::string&) { return 0; }
+// Music is only recorded (by the shared part): every file there plays.
+MCIERROR media_load(const std::string& name) {
+    FILE* f = fopen(name.c_str(), "rb");
+    if (!f) return kMciFileNotFound;
+    fclose(f);
+    return 0;
+}
 MCIERROR media_play(const std::string&, MCIERROR loaded) { return loaded; }
 MCIERROR media_stop(const std::string&) { return 0; }
 MCIERROR media_unload(const std::string&) { return 0; }

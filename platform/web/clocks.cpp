@@ -1,11 +1,10 @@
-// GetTickCount and timeGetTime over the run's clock (web_clocks.h), each an
-// unsigned 32-bit count that wraps.
+// Both millisecond clocks over the run's clock (web_clocks.h).
 #include <emscripten/emscripten.h>
 
 #include "platform/web/browser.h"
 #include "platform/web/presenting.h"
 #include "platform/web/web_clocks.h"
-#include "platform/win32.h"
+#include "platform/backend.h"
 
 namespace web {
 
@@ -57,13 +56,17 @@ uint64_t last_tick_count() { return last_tick; }
 
 }  // namespace web
 
-DWORD GetTickCount(void) {
+namespace platform {
+
+uint64_t tick_count_ms() {
     web::last_tick = web::read();
-    return (DWORD)web::last_tick;
+    return web::last_tick;
 }
 
-DWORD timeGetTime(void) {
+uint64_t multimedia_time_ms() {
     uint64_t t = web::read();
     if (web::is_virtual) web::virtual_now += web::kVirtualFrameMs;
-    return (DWORD)t;
+    return t;
 }
+
+}  // namespace platform

@@ -1,48 +1,20 @@
-// Device contexts, the one pixel format, and GL contexts: a WebGL 1 context
-// on the page's canvas, with the GL layer's context on top of it.
+// GL contexts: a WebGL 1 context on the page's canvas, with the GL layer's
+// context on top of it; presenting as presenting.h says.
 #include <emscripten/html5_webgl.h>
 
 #include "fixedgl/fixedgl.h"
+#include "platform/backend.h"
 #include "platform/web/presenting.h"
-#include "platform/web/web_state.h"
+#include "platform/web/web_events.h"
 
-namespace web {
+namespace platform {
 
-Window* window_of(HDC dc) {
-    for (Window* w : windows)
-        if (dc && reinterpret_cast<HDC>(&w->dc) == dc) return w;
-    return nullptr;
-}
+struct SurfaceContext {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE webgl;
+    FixedglContext* layer;
+};
 
-}  // namespace web
-
-using namespace web;
-
-HDC GetDC(HWND handle) {
-    Window* w = window_from(handle);
-    return w ? reinterpret_cast<HDC>(&w->dc) : nullptr;  // class style CS_OWNDC: one DC for the window's life
-}
-
-int ReleaseDC(HWND handle, HDC dc) { return window_from(handle) && window_of(dc) == window_from(handle) ? 1 : 0; }
-
-int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
-    if (!window_of(dc) || !pfd) return 0;
-    const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-    if ((pfd->dwFlags & needed) != needed || pfd->iPixelType != PFD_TYPE_RGBA) return 0;
-    return 1;  // the one format: RGBA, double buffered, with a depth buffer
-}
-
-BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* pfd) {
-    Window* w = window_of(dc);
-    if (!w || format != 1 || !pfd) return FALSE;
-    if (w->pixel_format) return w->pixel_format == format;  // a window's format is set once
-    w->pixel_format = format;
-    return TRUE;
-}
-
-HGLRC wglCreateContext(HDC dc) {
-    Window* w = window_of(dc);
-    if (!w || !w->pixel_format) return nullptr;
+SurfaceContext* context_create(Surface*) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;  // the window is opaque, whatever alpha the scene clears to
@@ -63,28 +35,24 @@ HGLRC wglCreateContext(HDC dc) {
         emscripten_webgl_destroy_context(webgl);
         return nullptr;
     }
-    listen_to_canvas("#qo");
-    return reinterpret_cast<HGLRC>(new GLContext{webgl, layer});
+    web::listen_to_canvas("#qo");
+    return new SurfaceContext{webgl, layer};
 }
 
-BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
-    if (!rc) {
-        fixedgl_make_current(nullptr);
-        emscripten_webgl_make_context_current(0);
-        return TRUE;
-    }
-    GLContext* context = reinterpret_cast<GLContext*>(rc);
-    if (!window_of(dc) || emscripten_webgl_make_context_current(context->webgl) != EMSCRIPTEN_RESULT_SUCCESS)
-        return FALSE;
+bool context_make_current(Surface*, SurfaceContext* context) {
+    if (emscripten_webgl_make_context_current(context->webgl) != EMSCRIPTEN_RESULT_SUCCESS) return false;
     fixedgl_make_current(context->layer);
-    apply_discard();
-    return TRUE;
+    web::apply_discard();
+    return true;
 }
 
-BOOL wglDeleteContext(HGLRC rc) {
-    if (!rc) return FALSE;
-    GLContext* context = reinterpret_cast<GLContext*>(rc);
-    if (emscripten_webgl_get_current_context() == context->webgl) wglMakeCurrent(nullptr, nullptr);
+void context_release_current() {
+    fixedgl_make_current(nullptr);
+    emscripten_webgl_make_context_current(0);
+}
+
+void context_delete(SurfaceContext* context) {
+    if (emscripten_webgl_get_current_context() == context->webgl) context_release_current();
     // The layer's objects live in the WebGL context and go with it.
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE previous = emscripten_webgl_get_current_context();
     emscripten_webgl_make_context_current(context->webgl);
@@ -92,11 +60,13 @@ BOOL wglDeleteContext(HGLRC rc) {
     emscripten_webgl_make_context_current(previous);
     emscripten_webgl_destroy_context(context->webgl);
     delete context;
-    return TRUE;
 }
 
-BOOL SwapBuffers(HDC dc) {
-    if (!window_of(dc)) return FALSE;
-    present_frame();
-    return TRUE;
+bool present(Surface*) {
+    fixedgl_flush();  // the layer's last batch goes out before the frame is looked at
+    before_present();
+    web::present_frame();
+    return true;
 }
+
+}  // namespace platform

@@ -1,16 +1,26 @@
-// The page's events, turned into the window messages the original platform
-// sends: keys with virtual-key codes, a hidden page as a minimised window,
-// and leaving the full screen the run was shown in, or losing the canvas's
-// WebGL context, as the Escape key.
+// The page's events, as the backend's events: keys with virtual-key codes,
+// a hidden page as a minimised window, and leaving the full screen the run
+// was shown in, or losing the canvas's WebGL context, as the Escape key.
+// They come in the browser's turns and wait for the next poll.
 #include <emscripten/html5.h>
 
-#include "platform/web/web_state.h"
+#include "platform/web/turns.h"
+#include "platform/web/web_events.h"
 
 namespace web {
 
 namespace {
 
+using platform::Event;
+
 bool was_fullscreen = false;  // the run has been shown full screen
+std::vector<Event> waiting;
+
+void escape() {
+    Event e{platform::kKeyDown};
+    e.virtual_key = VK_ESCAPE;
+    waiting.push_back(e);
+}
 
 // The virtual-key code of a key, or 0 for keys without one here: letters,
 // digits, F1 to F12, and the named keys below. The browser's keyCode is the
@@ -45,22 +55,18 @@ WPARAM virtual_key(unsigned long code) {
 }
 
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void*) {
-    Window* w = event_window();
-    WPARAM vk = virtual_key(e->keyCode);
-    if (!w || !vk) return EM_FALSE;
-    // Repeat count 1, and the previous-state bit for repeats and releases.
-    uint32_t bits = 1u;
-    if (type == EMSCRIPTEN_EVENT_KEYUP) bits |= 0xC0000000u;
-    else if (e->repeat) bits |= 0x40000000u;
-    post(w, type == EMSCRIPTEN_EVENT_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, vk, (LPARAM)bits);
+    Event key{type == EMSCRIPTEN_EVENT_KEYDOWN ? platform::kKeyDown : platform::kKeyUp};
+    key.virtual_key = virtual_key(e->keyCode);
+    key.repeat = e->repeat;
+    if (key.virtual_key) waiting.push_back(key);
     return EM_FALSE;  // the browser keeps its own keys (reload, leaving full screen)
 }
 
 EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (Window* w = event_window()) {
-        if (e->hidden) report_activation(w, WA_INACTIVE, true);
-        else report_activation(w, WA_ACTIVE, false);
-    }
+    Event activation{platform::kActivation};
+    activation.active = !e->hidden;
+    activation.minimised = e->hidden;
+    waiting.push_back(activation);
     return EM_FALSE;
 }
 
@@ -69,18 +75,20 @@ EM_BOOL on_fullscreen(int, const EmscriptenFullscreenChangeEvent* e, void*) {
         was_fullscreen = true;
     } else if (was_fullscreen) {
         was_fullscreen = false;
-        if (Window* w = event_window()) post(w, WM_KEYDOWN, VK_ESCAPE, 1);
+        escape();
     }
     return EM_FALSE;
 }
 
 // Nothing more can be shown: the run ends as Escape ends it.
 EM_BOOL on_context_lost(int, const void*, void*) {
-    if (Window* w = event_window()) post(w, WM_KEYDOWN, VK_ESCAPE, 1);
+    escape();
     return EM_FALSE;
 }
 
 }  // namespace
+
+void add_event(const Event& event) { waiting.push_back(event); }
 
 void listen_to_page() {
     static bool listening = false;
@@ -102,3 +110,13 @@ void listen_to_canvas(const char* canvas) {
 }
 
 }  // namespace web
+
+namespace platform {
+
+void poll_events(std::vector<Event>& out) {
+    web::give_browser_a_turn_if_due();
+    out.insert(out.end(), web::waiting.begin(), web::waiting.end());
+    web::waiting.clear();
+}
+
+}  // namespace platform

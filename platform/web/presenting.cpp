@@ -57,7 +57,6 @@ void apply_discard() { fixedgl_set_discard(!frame_is_shown()); }
 void running_time_starts(uint64_t clock_ms) { running_time_zero = clock_ms; }
 
 void present_frame() {
-    fixedgl_flush();
     unsigned frame = presented++;
     const RunMode& mode = run_mode();
     if (!mode.stepped) {
