@@ -9,7 +9,8 @@
 #                                      the tests in these browsers only (default:
 #                                      "chromium firefox webkit", in that order)
 # Installs what is missing (emscripten, the browsers, the tests' npm packages),
-# builds the page's program in build-web/ and, for the tests' reference
+# builds the page's program in build-web/ (with, for the tests, the platform
+# probe and the platform's own suite) and, for the tests' reference
 # pictures, qo-screenshot in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,10 +47,11 @@ tools/web/package-data.sh data "$out"
 echo "Wrote $out/ and dist/qo-web.zip ($(stat -c %s dist/qo-web.zip) bytes)"
 
 if [ "$tests" != 0 ]; then
-  cmake --build build-web -j"$(nproc)" --target qo-platform-probe
+  cmake --build build-web -j"$(nproc)" --target qo-platform-probe qo-platform-conformance
   (cd tests/web && npm ci --no-audit --no-fund > /dev/null)
   export QO_WEB_DIST="$PWD/$out" QO_SCREENSHOT="$PWD/build/tools/screenshot/qo-screenshot" QO_DATA="$PWD/data"
   export QO_WEB_REFERENCES="$PWD/$references" QO_WEB_PROBE="$PWD/build-web/tests/web/probe"
+  export QO_WEB_CONFORMANCE="$PWD/build-web/tests/web/conformance"
   # Every test file in each browser, the stills last, once their references
   # are made; Firefox and WebKit on a virtual screen with a sound server.
   files=()

@@ -33,6 +33,8 @@ if wants web; then
     # Debian's emscripten brings its clang, lld, binaryen, node modules and
     # prebuilt system libraries; Chromium runs the page's tests headless.
     emscripten chromium
+    # GoogleTest's sources, built with emscripten for the platform's suite in a page.
+    googletest
     # Firefox and WebKitGTK's MiniBrowser run the same tests on a virtual
     # screen; Firefox plays its sound into a private PulseAudio's null sink,
     # WebKitGTK decodes MP3 through GStreamer.

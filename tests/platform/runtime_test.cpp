@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,12 @@ TEST(Runtime, SwarmFollowsTheGeneratorsSequenceFromSeed500) {
 }
 
 TEST(Runtime, ClocksCountMillisecondsSeparately) {
+#ifdef __EMSCRIPTEN__
+    // The page runs the suite in real time, as the demo runs; a still's run
+    // would read virtual clocks (32 ms on at each timeGetTime), so the wait
+    // is also timed by the page's wall clock, which those leave alone.
+    auto wall = std::chrono::system_clock::now();
+#endif
     DWORD mm = timeGetTime(), tick = GetTickCount();
     DWORD waited;
     do waited = timeGetTime() - mm;  // unsigned: a wrap in between is harmless
@@ -61,6 +68,10 @@ TEST(Runtime, ClocksCountMillisecondsSeparately) {
     EXPECT_LT(waited, 1000u);
     EXPECT_GE(ticked, 80u) << "both count the same milliseconds";
     EXPECT_LT(ticked, 2000u);
+#ifdef __EMSCRIPTEN__
+    auto real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now() - wall);
+    EXPECT_GE(real.count(), 90) << "the milliseconds are real ones";
+#endif
 }
 
 class Files : public ::testing::Test {
