@@ -40,6 +40,8 @@ void on_termination_request(int sig) {
 
 }  // namespace
 
+void report_headless_frame();
+
 bool step_fails(platform::WindowStep) { return false; }
 
 void extra_events(std::vector<Event>& out) {
@@ -51,7 +53,7 @@ void extra_events(std::vector<Event>& out) {
 
 void record(const std::string&) {}
 
-void before_present() {}
+void before_present() { report_headless_frame(); }
 
 const char* forced_video_driver() { return nullptr; }
 
