@@ -131,7 +131,9 @@ struct Event {
     bool active = false;         // kActivation
     bool minimised = false;      // kActivation, kSize
     int width = 0, height = 0;   // kSize
-    MSG message{};               // kPostMessage (its window ignored)
+    UINT message = 0;            // kPostMessage
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
 };
 
 // Appends the events that came since the last call (the browser's turn, if

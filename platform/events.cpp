@@ -2,11 +2,24 @@
 // platform posts: keys with their virtual-key codes and key-state bits,
 // close requests as the system command, size and activation changes only
 // when they change.
+#include <algorithm>
+#include <iterator>
+
 #include "platform/window_state.h"
 
 namespace platform {
 
 namespace {
+
+// The keys a window hears of: letters, digits, F1 to F12, and these.
+bool delivered(WPARAM vk) {
+    static const WPARAM named[] = {VK_ESCAPE, 0x08 /* Backspace */, 0x09 /* Tab */, 0x0D /* Enter */,
+                                   0x10 /* Shift */, 0x11 /* Control */, 0x12 /* Alt */, 0x13 /* Pause */,
+                                   0x20 /* Space */, 0x21, 0x22, 0x23, 0x24 /* Page Up, Down, End, Home */,
+                                   0x25, 0x26, 0x27, 0x28 /* arrows */, 0x2D /* Insert */, 0x2E /* Delete */};
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || (vk >= 0x70 && vk <= 0x7B)) return true;
+    return std::find(std::begin(named), std::end(named), vk) != std::end(named);
+}
 
 void report_size(Window* w, bool minimised, int width, int height) {
     if (width == w->reported_width && height == w->reported_height) return;
@@ -40,7 +53,7 @@ void post_events(const std::vector<Event>& events) {
         switch (e.kind) {
             case kKeyDown:
             case kKeyUp:
-                if (e.virtual_key) post_key(w, e);
+                if (delivered(e.virtual_key)) post_key(w, e);
                 break;
             case kCloseButton:
                 post(w, WM_SYSCOMMAND, 0xF060, 0);  // the close command
@@ -55,8 +68,7 @@ void post_events(const std::vector<Event>& events) {
                 report_size(w, e.minimised, e.width, e.height);
                 break;
             case kPostMessage:
-                queue.posted.push_back(MSG{handle_of(w), e.message.message, e.message.wParam, e.message.lParam,
-                                           e.message.time, {0, 0}});
+                post(w, e.message, e.wParam, e.lParam);
                 break;
         }
     }

@@ -1,10 +1,10 @@
-#include "platform/window_classes.h"
-
+// Window classes, the module handle, icons and cursors, and the frame
+// around a window's client area.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/window_state.h"
 
 namespace platform {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/message_queue.h"
 #include "platform/win32.h"
 
 namespace platform {
@@ -46,7 +45,6 @@ struct GLContext {
 extern std::vector<Window*> windows;
 extern HWND focus;
 extern bool display_changed;  // a full-screen mode is in force
-extern MessageQueue queue;
 
 Window* window_from(HWND handle);
 HWND handle_of(Window* window);
@@ -64,6 +62,14 @@ void post_events(const std::vector<Event>& events);
 
 // Leaves full-screen on every window, giving the desktop its mode back.
 void restore_display_mode();
+
+// Window classes: the one registered under a name (or null), and whether a
+// window of it exists.
+const WNDCLASSA* find_class(const char* name);
+bool class_in_use(const char* name);
+
+// The frame the platform draws around a client area, for the window styles used.
+void frame_insets(DWORD style, int& left, int& top, int& right, int& bottom);
 
 }  // namespace platform
 

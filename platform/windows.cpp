@@ -2,7 +2,6 @@
 // and the messages a window hears on the way, in the platform's order.
 #include <algorithm>
 
-#include "platform/window_classes.h"
 #include "platform/window_state.h"
 
 namespace platform {

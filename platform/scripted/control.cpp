@@ -104,7 +104,9 @@ void extra_events(std::vector<Event>& out) {
             continue;
         }
         Event e{kPostMessage};
-        e.message = MSG{nullptr, m.message, m.wParam, m.lParam, GetTickCount(), {0, 0}};
+        e.message = m.message;
+        e.wParam = m.wParam;
+        e.lParam = m.lParam;
         out.push_back(e);
     }
 }

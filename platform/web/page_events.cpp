@@ -22,43 +22,11 @@ void escape() {
     waiting.push_back(e);
 }
 
-// The virtual-key code of a key, or 0 for keys without one here: letters,
-// digits, F1 to F12, and the named keys below. The browser's keyCode is the
-// virtual-key code itself for these keys.
-WPARAM virtual_key(unsigned long code) {
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return code;
-    if (code >= 0x70 && code <= 0x7B) return code;  // F1 to F12
-    switch (code) {
-        case VK_ESCAPE:  // Escape
-        case 0x08:       // Backspace
-        case 0x09:       // Tab
-        case 0x0D:       // Enter
-        case 0x10:       // Shift
-        case 0x11:       // Control
-        case 0x12:       // Alt
-        case 0x13:       // Pause
-        case 0x20:       // Space
-        case 0x21:       // Page Up
-        case 0x22:       // Page Down
-        case 0x23:       // End
-        case 0x24:       // Home
-        case 0x25:       // Left
-        case 0x26:       // Up
-        case 0x27:       // Right
-        case 0x28:       // Down
-        case 0x2D:       // Insert
-        case 0x2E:       // Delete
-            return code;
-        default:
-            return 0;
-    }
-}
-
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void*) {
     Event key{type == EMSCRIPTEN_EVENT_KEYDOWN ? platform::kKeyDown : platform::kKeyUp};
-    key.virtual_key = virtual_key(e->keyCode);
+    key.virtual_key = e->keyCode;  // the virtual-key code itself, for every key a window hears of
     key.repeat = e->repeat;
-    if (key.virtual_key) waiting.push_back(key);
+    waiting.push_back(key);
     return EM_FALSE;  // the browser keeps its own keys (reload, leaving full screen)
 }
 
