@@ -26,6 +26,10 @@ struct MatrixStack {
     int limit = 32;  // the system's GL allows 32 modelview and projection matrices, 10 texture ones
 };
 
+// The current matrix of a stack.
+inline Mat4& top(MatrixStack& s) { return s.entries[s.depth - 1]; }
+inline const Mat4& top(const MatrixStack& s) { return s.entries[s.depth - 1]; }
+
 struct Light {
     float ambient[4];
     float diffuse[4];
@@ -199,6 +203,10 @@ extern FixedglContext* fixedgl_current;
 
 // Records an error unless one is waiting to be fetched.
 void set_error(FixedglContext& c, GLenum error);
+
+// Records GL_INVALID_OPERATION between glBegin and glEnd, where GL allows
+// none but a few calls; true when the call may go on.
+bool outside_primitive(FixedglContext& c);
 
 // Every change a draw depends on goes through here: the pending batch keeps
 // its own copy of the state it was specified under.

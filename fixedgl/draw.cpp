@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <string.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/texture_lookup.h"
 #include "fixedgl/draw_shortcuts.h"
 
 namespace {
