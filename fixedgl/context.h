@@ -87,16 +87,19 @@ struct EsState {
     float constant[kAttribCount][4] = {};
 };
 
+// Where a program's uniforms are (-1 for one its variant leaves out).
+struct UniformLocations {
+#define FIXEDGL_UNIFORM(field, glsl_name) GLint field = -1;
+#include "fixedgl/uniforms.h"
+#undef FIXEDGL_UNIFORM
+};
+
 // A compiled shader program of one variant, with its uniform locations and
 // the values it last received.
 struct Program {
     uint32_t variant = 0;
     GLuint es_program = 0;
-    GLint projection, modelview, normal_matrix, texture_matrix;
-    GLint current;  // colour, normal, texture coordinate for inheriting vertices
-    GLint material, scene_ambient;
-    GLint light_ambient, light_diffuse, light_specular, light_position, light_attenuation, light_spot;
-    GLint fog_color, fog_params, sampler;
+    UniformLocations at;
     // What it last received, so a draw sends only what changed.
     bool uploaded = false;  // false until the first draw has set every uniform
     DrawUniforms last;

@@ -89,7 +89,8 @@ bool record_call(FixedglContext& c, const ListOp& op) {
     // to set: vertices took theirs when they were recorded. Not across a
     // glBegin, whose inheriting vertices take the value from before it.
     std::vector<ListOp>& ops = b->list.ops;
-    if (attribute_call(op.kind) && !ops.empty() && ops.back().kind == op.kind && ops.size() - 1 >= b->primitive_first_op)
+    bool replaces_last = !ops.empty() && ops.back().kind == op.kind && ops.size() - 1 >= b->primitive_first_op;
+    if (attribute_call(op.kind) && replaces_last)
         ops.back() = op;
     else
         ops.push_back(op);
