@@ -167,4 +167,35 @@ TEST_F(LayerContext, AListReplaysItsCallsWithTheirArguments) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+// The place a row gives: most calls are refused between glBegin and glEnd,
+// the current attributes are not.
+TEST_F(LayerContext, InsideAPrimitiveOnlyTheCallsGlAllowsThereRun) {
+    glBegin(GL_TRIANGLES);
+    glEnable(GL_FOG);
+    glColor4f(0.5f, 0.5f, 0.5f, 1);
+    glEnd();
+    EXPECT_EQ(glGetError(), (GLenum)GL_INVALID_OPERATION);
+    EXPECT_EQ(glIsEnabled(GL_FOG), GL_FALSE);
+    GLfloat color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    EXPECT_EQ(color[0], 0.5f);
+}
+
+// What a row's list column says: a call GL keeps out of lists runs at once
+// while one is compiled, and is not run again by the list.
+TEST_F(LayerContext, CallsKeptOutOfListsRunWhileOneIsCompiled) {
+    GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 1);
+    glEndList();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+    glCallList(list);
+    glDeleteLists(list, 1);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 8);
+}
+
 }  // namespace
