@@ -12,6 +12,9 @@
 #include "fixedgl/fixedgl.h"
 #include "fixedgl/prefixed_names.h"
 
+// Under LeakSanitizer: memory the system's GL driver keeps is the driver's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libEGL_mesa.so\n"; }
+
 namespace {
 
 std::set<std::string> table_names() {
@@ -51,33 +54,34 @@ TEST(GlTable, EveryRowIsAnEntryPointAndEveryEntryPointARow) {
     EXPECT_EQ(library, table);
 }
 
-// The layer on an ES 2 context of its own, in a hidden window.
-struct LayerContext : ::testing::Test {
-    SDL_Window* window = nullptr;
-    SDL_GLContext gl = nullptr;
-    FixedglContext* layer = nullptr;
-
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+// An ES 2 context in a hidden window, made once for the process and kept:
+// destroying the last GL window unloads the GL driver, and LeakSanitizer
+// could then not name what the driver keeps.
+SDL_GLContext es2_context() {
+    static SDL_GLContext gl = [] {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GLContext(nullptr);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window = SDL_CreateWindow("layer", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        gl = SDL_GL_CreateContext(window);
-        ASSERT_NE(gl, nullptr) << SDL_GetError();
+        SDL_Window* window = SDL_CreateWindow("layer", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        return window ? SDL_GL_CreateContext(window) : SDL_GLContext(nullptr);
+    }();
+    return gl;
+}
+
+// A fresh layer context on it for each test, deleted after.
+struct LayerContext : ::testing::Test {
+    FixedglContext* layer = nullptr;
+
+    void SetUp() override {
+        ASSERT_NE(es2_context(), nullptr) << SDL_GetError();
         ASSERT_TRUE(fixedgl_load_es2(SDL_GL_GetProcAddress));
         layer = fixedgl_create_context();
         ASSERT_NE(layer, nullptr);
         fixedgl_make_current(layer);
     }
 
-    void TearDown() override {
-        fixedgl_delete_context(layer);
-        if (gl) SDL_GL_DeleteContext(gl);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
+    void TearDown() override { fixedgl_delete_context(layer); }
 };
 
 void triangle(float z) {
