@@ -2,23 +2,27 @@
 // the state it was specified under draws the same as the batch's; the key is
 // only rebuilt when that state has changed since, so a run of primitives
 // under the same state costs one comparison at most.
-#include "fixedgl/calls.h"
+#include "fixedgl/batch.h"
+
 #include "fixedgl/draw.h"
+#include "fixedgl/draw_key.h"
 #include "fixedgl/draw_shortcuts.h"
+#include "fixedgl/texture_lookup.h"
 
 void batch_triangles(FixedglContext& c, const Vertex* vertices, size_t count) {
     Batch& b = c.batch;
     if (b.vertices.empty() || b.key_serial != c.state_serial) {
         DrawKey key;
         build_draw_key(c, key);
-        if (!b.vertices.empty() && !draw_keys_equal(key, b.key)) flush_batch(c);
+        if (!b.vertices.empty() && !draw_keys_equal(key, b.key)) draw_pending(c, kSeenByNewKey);
         b.key = key;
         b.key_serial = c.state_serial;
     }
     b.vertices.insert(b.vertices.end(), vertices, vertices + count);
 }
 
-void flush_batch(FixedglContext& c) {
+// Every reason has the same effect; it is named at each call for the reader.
+void draw_pending(FixedglContext& c, PendingSeenBy) {
     Batch& b = c.batch;
     c.quad_run.open = false;  // what is drawn stays as it was split
     if (b.vertices.empty()) return;

@@ -2,7 +2,7 @@
 // values: the ones a fresh GL 1.1 context has.
 #include <string.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/batch.h"
 #include "fixedgl/draw.h"
 
 FixedglContext* fixedgl_current = nullptr;
@@ -99,14 +99,14 @@ void fixedgl_delete_context(FixedglContext* context) {
 
 void fixedgl_flush() {
     if (fixedgl_current) {
-        flush_batch(*fixedgl_current);
+        draw_pending(*fixedgl_current, kSeenByFrame);
         fixedgl_current->counts.frames++;
     }
 }
 
 void fixedgl_set_discard(bool discard) {
     if (!fixedgl_current) return;
-    flush_batch(*fixedgl_current);  // what came before is drawn as it was specified
+    draw_pending(*fixedgl_current, kSeenByDiscard);
     fixedgl_current->discard = discard;
 }
 

@@ -26,6 +26,10 @@ struct MatrixStack {
     int limit = 32;  // the system's GL allows 32 modelview and projection matrices, 10 texture ones
 };
 
+// The current matrix of a stack.
+inline Mat4& top(MatrixStack& s) { return s.entries[s.depth - 1]; }
+inline const Mat4& top(const MatrixStack& s) { return s.entries[s.depth - 1]; }
+
 struct Light {
     float ambient[4];
     float diffuse[4];
@@ -83,16 +87,19 @@ struct EsState {
     float constant[kAttribCount][4] = {};
 };
 
+// Where a program's uniforms are (-1 for one its variant leaves out).
+struct UniformLocations {
+#define FIXEDGL_UNIFORM(field, glsl_name) GLint field = -1;
+#include "fixedgl/uniforms.h"
+#undef FIXEDGL_UNIFORM
+};
+
 // A compiled shader program of one variant, with its uniform locations and
 // the values it last received.
 struct Program {
     uint32_t variant = 0;
     GLuint es_program = 0;
-    GLint projection, modelview, normal_matrix, texture_matrix;
-    GLint current;  // colour, normal, texture coordinate for inheriting vertices
-    GLint material, scene_ambient;
-    GLint light_ambient, light_diffuse, light_specular, light_position, light_attenuation, light_spot;
-    GLint fog_color, fog_params, sampler;
+    UniformLocations at;
     // What it last received, so a draw sends only what changed.
     bool uploaded = false;  // false until the first draw has set every uniform
     DrawUniforms last;
@@ -199,6 +206,10 @@ extern FixedglContext* fixedgl_current;
 
 // Records an error unless one is waiting to be fetched.
 void set_error(FixedglContext& c, GLenum error);
+
+// Records GL_INVALID_OPERATION between glBegin and glEnd, where GL allows
+// none but a few calls; true when the call may go on.
+bool outside_primitive(FixedglContext& c);
 
 // Every change a draw depends on goes through here: the pending batch keeps
 // its own copy of the state it was specified under.

@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <string.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/texture_lookup.h"
 #include "fixedgl/draw_shortcuts.h"
 
 namespace {
@@ -87,46 +87,46 @@ void upload_uniforms(Program& p, const DrawKey& key, const DrawSource& s) {
     bool fresh = !p.uploaded;
     DrawUniforms& last = p.last;
     const DrawUniforms& u = key.uniforms;
-    if (changed(fresh, last.projection, u.projection)) es2.UniformMatrix4fv(p.projection, 1, GL_FALSE, u.projection);
+    if (changed(fresh, last.projection, u.projection)) es2.UniformMatrix4fv(p.at.projection, 1, GL_FALSE, u.projection);
     if (changed(fresh, last.texture_matrix, u.texture_matrix))
-        es2.UniformMatrix4fv(p.texture_matrix, 1, GL_FALSE, u.texture_matrix);
+        es2.UniformMatrix4fv(p.at.texture_matrix, 1, GL_FALSE, u.texture_matrix);
     if (key.variant & (3u << kVariantFogShift)) {
-        if (changed(fresh, last.fog_color, u.fog_color)) es2.Uniform4fv(p.fog_color, 1, u.fog_color);
-        if (changed(fresh, last.fog_params, u.fog_params)) es2.Uniform4fv(p.fog_params, 1, u.fog_params);
+        if (changed(fresh, last.fog_color, u.fog_color)) es2.Uniform4fv(p.at.fog_color, 1, u.fog_color);
+        if (changed(fresh, last.fog_params, u.fog_params)) es2.Uniform4fv(p.at.fog_params, 1, u.fog_params);
     }
     float modelview[16], normal[9];
     memcpy(modelview, s.modelview ? s.modelview : kIdentity4, sizeof modelview);
     memcpy(normal, s.normal_matrix ? s.normal_matrix : kIdentity3, sizeof normal);
-    if (changed(fresh, p.last_modelview, modelview)) es2.UniformMatrix4fv(p.modelview, 1, GL_FALSE, modelview);
+    if (changed(fresh, p.last_modelview, modelview)) es2.UniformMatrix4fv(p.at.modelview, 1, GL_FALSE, modelview);
     if ((key.variant & kVariantInheritMixed) && changed(fresh, p.last_current, s.current))
-        es2.Uniform4fv(p.current, 3, s.current);
+        es2.Uniform4fv(p.at.current, 3, s.current);
     if (key.variant & kVariantLighting) {
         if (changed(fresh, p.last_normal_matrix, normal))
-            es2.UniformMatrix3fv(p.normal_matrix, 1, GL_FALSE, normal);
-        if (changed(fresh, last.scene_ambient, u.scene_ambient)) es2.Uniform4fv(p.scene_ambient, 1, u.scene_ambient);
+            es2.UniformMatrix3fv(p.at.normal_matrix, 1, GL_FALSE, normal);
+        if (changed(fresh, last.scene_ambient, u.scene_ambient)) es2.Uniform4fv(p.at.scene_ambient, 1, u.scene_ambient);
         int lights = (int)((key.variant & kVariantLightMask) >> kVariantLightShift);
         if (lights > 0) {
             const LightUniforms& l = u.lights;
             LightUniforms& h = last.lights;
-            if (changed(fresh, h.ambient, l.ambient)) es2.Uniform4fv(p.light_ambient, lights, l.ambient[0]);
-            if (changed(fresh, h.diffuse, l.diffuse)) es2.Uniform4fv(p.light_diffuse, lights, l.diffuse[0]);
-            if (changed(fresh, h.specular, l.specular)) es2.Uniform4fv(p.light_specular, lights, l.specular[0]);
-            if (changed(fresh, h.position, l.position)) es2.Uniform4fv(p.light_position, lights, l.position[0]);
+            if (changed(fresh, h.ambient, l.ambient)) es2.Uniform4fv(p.at.light_ambient, lights, l.ambient[0]);
+            if (changed(fresh, h.diffuse, l.diffuse)) es2.Uniform4fv(p.at.light_diffuse, lights, l.diffuse[0]);
+            if (changed(fresh, h.specular, l.specular)) es2.Uniform4fv(p.at.light_specular, lights, l.specular[0]);
+            if (changed(fresh, h.position, l.position)) es2.Uniform4fv(p.at.light_position, lights, l.position[0]);
             if (key.variant & kVariantAttenuation) {
                 if (changed(fresh, h.attenuation, l.attenuation))
-                    es2.Uniform4fv(p.light_attenuation, lights, l.attenuation[0]);
-                if (changed(fresh, h.spot, l.spot)) es2.Uniform4fv(p.light_spot, lights, l.spot[0]);
+                    es2.Uniform4fv(p.at.light_attenuation, lights, l.attenuation[0]);
+                if (changed(fresh, h.spot, l.spot)) es2.Uniform4fv(p.at.light_spot, lights, l.spot[0]);
             }
         }
         const MaterialUniforms* table = s.table ? s.table : &u.material;
         int size = s.table ? s.table_size : 1;
         if (fresh || size > p.last_table_size || memcmp(p.last_table, table, size * sizeof *table) != 0) {
-            es2.Uniform4fv(p.material, 4 * size, &table[0].v[0][0]);
+            es2.Uniform4fv(p.at.material, 4 * size, &table[0].v[0][0]);
             memcpy(p.last_table, table, size * sizeof *table);
             if (size > p.last_table_size) p.last_table_size = size;
         }
     }
-    if (fresh && p.sampler >= 0) es2.Uniform1i(p.sampler, 0);
+    if (fresh && p.at.sampler >= 0) es2.Uniform1i(p.at.sampler, 0);
     p.uploaded = true;
 }
 

@@ -1,12 +1,15 @@
 // The key of a draw: the state it depends on, in the form the shaders and
-// ES 2 take it. Only what the chosen variant reads is filled; the rest stays
-// zero, so keys that differ only in state the draw ignores compare equal.
+// ES 2 take it. The projection, the texture matrix and the viewport are
+// always filled; lighting, fog, texture and ES 2 switch values only when
+// the draw uses them, the rest staying zero, so keys that differ only in
+// state the draw ignores compare equal.
 #include "fixedgl/draw_key.h"
 
 #include <math.h>
 #include <string.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/context.h"
+#include "fixedgl/texture_lookup.h"
 
 namespace {
 
@@ -81,8 +84,8 @@ void build_draw_key(const FixedglContext& c, DrawKey& key) {
     memset(&key, 0, sizeof key);
     uint32_t variant = 0;
     DrawUniforms& u = key.uniforms;
-    memcpy(u.projection, c.projection.entries[c.projection.depth - 1].m, sizeof u.projection);
-    memcpy(u.texture_matrix, c.texture_matrix.entries[c.texture_matrix.depth - 1].m, sizeof u.texture_matrix);
+    memcpy(u.projection, top(c.projection).m, sizeof u.projection);
+    memcpy(u.texture_matrix, top(c.texture_matrix).m, sizeof u.texture_matrix);
     if (c.lighting) {
         variant |= kVariantLighting;
         if (c.color_material) variant |= kVariantColorMaterial;

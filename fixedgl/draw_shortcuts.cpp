@@ -4,7 +4,7 @@
 #include <math.h>
 #include <string.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/texture_lookup.h"
 
 namespace {
 

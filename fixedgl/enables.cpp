@@ -1,11 +1,11 @@
 // glEnable, glDisable and glIsEnabled over GL 1.1's capabilities. Those
 // that change drawing here have fields of their own; the others are only
 // remembered, so glIsEnabled answers for them as GL does.
-#include <string.h>
+#include "fixedgl/enables.h"
 
 #include <algorithm>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/lighting.h"
 
 namespace {
 
@@ -81,17 +81,13 @@ bool* drawing_switch(FixedglContext& c, GLenum cap) {
 
 }  // namespace
 
-void exec_enable(FixedglContext& c, GLenum cap, bool enable) {
+static void set_capability(FixedglContext& c, GLenum cap, bool enable) {
     if (bool* field = drawing_switch(c, cap)) {
         if (*field == enable) return;
         *field = enable;
         state_changed(c);
         // Colour material takes the current colour at once.
-        if (cap == GL_COLOR_MATERIAL && enable) {
-            float current[4];
-            memcpy(current, c.color, sizeof current);
-            exec_color(c, current);
-        }
+        if (cap == GL_COLOR_MATERIAL && enable) do_glColor4f(c, c.color[0], c.color[1], c.color[2], c.color[3]);
         return;
     }
     if (!remembered_only(cap)) {
@@ -103,26 +99,16 @@ void exec_enable(FixedglContext& c, GLenum cap, bool enable) {
     if (!enable && at != c.other_enabled.end()) c.other_enabled.erase(at);
 }
 
-void glEnable(GLenum cap) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpEnable, cap))) return;
-    exec_enable(*c, cap, true);
-}
+void do_glEnable(FixedglContext& c, GLenum cap) { set_capability(c, cap, true); }
 
-void glDisable(GLenum cap) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpDisable, cap))) return;
-    exec_enable(*c, cap, false);
-}
+void do_glDisable(FixedglContext& c, GLenum cap) { set_capability(c, cap, false); }
 
-GLboolean glIsEnabled(GLenum cap) {
-    FixedglContext* c = outside_begin();
-    if (!c) return GL_FALSE;
-    if (bool* field = drawing_switch(*c, cap)) return *field ? GL_TRUE : GL_FALSE;
+GLboolean do_glIsEnabled(FixedglContext& c, GLenum cap) {
+    if (bool* field = drawing_switch(c, cap)) return *field ? GL_TRUE : GL_FALSE;
     if (!remembered_only(cap)) {
-        set_error(*c, GL_INVALID_ENUM);
+        set_error(c, GL_INVALID_ENUM);
         return GL_FALSE;
     }
-    return std::find(c->other_enabled.begin(), c->other_enabled.end(), cap) != c->other_enabled.end() ? GL_TRUE
-                                                                                                       : GL_FALSE;
+    return std::find(c.other_enabled.begin(), c.other_enabled.end(), cap) != c.other_enabled.end() ? GL_TRUE
+                                                                                                    : GL_FALSE;
 }

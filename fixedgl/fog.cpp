@@ -1,9 +1,8 @@
-// Fog: mode, density, start, end and colour.
+#include "fixedgl/fog.h"
+
 #include <string.h>
 
-#include "fixedgl/calls.h"
-
-void exec_fog(FixedglContext& c, GLenum pname, const float* params) {
+void do_glFogfv(FixedglContext& c, GLenum pname, const GLfloat* params) {
     switch (pname) {
         case GL_FOG_MODE: {
             GLenum mode = (GLenum)params[0];
@@ -28,28 +27,4 @@ void exec_fog(FixedglContext& c, GLenum pname, const float* params) {
         default: set_error(c, GL_INVALID_ENUM); return;
     }
     state_changed(c);
-}
-
-void glFogfv(GLenum pname, const GLfloat* params) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
-    if (c->compiling) {
-        ListOp op = make_op(kOpFog, pname);
-        memcpy(op.v, params, (pname == GL_FOG_COLOR ? 4 : 1) * sizeof(float));
-        if (record_call(*c, op)) return;
-    }
-    exec_fog(*c, pname, params);
-}
-
-void glFogf(GLenum pname, GLfloat param) {
-    if (pname == GL_FOG_COLOR) {  // takes four values: not through glFogf
-        if (fixedgl_current) set_error(*fixedgl_current, GL_INVALID_ENUM);
-        return;
-    }
-    glFogfv(pname, &param);
-}
-
-void glFogi(GLenum pname, GLint param) {
-    GLfloat value = (GLfloat)param;  // enumerants convert exactly
-    glFogf(pname, value);
 }

@@ -2,7 +2,7 @@
 // settings; nothing here draws one.
 #include <math.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/gl_api.h"
 
 // GLU's projection, in double, multiplied onto the current matrix as floats.
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {

@@ -1,11 +1,12 @@
 // Lights, the light model and materials, with the error rules of the
 // system's GL; and colour material, which makes the current colour the
 // ambient and diffuse material of both faces while it is on.
+#include "fixedgl/lighting.h"
+
 #include <string.h>
 
-#include "fixedgl/calls.h"
-
-void exec_color(FixedglContext& c, const float* rgba) {
+void do_glColor4f(FixedglContext& c, GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
+    const float rgba[4] = {red, green, blue, alpha};
     memcpy(c.color, rgba, sizeof c.color);
     if (!c.color_material) return;
     // No draw reads the tracked terms while colour material is on (they come
@@ -16,11 +17,20 @@ void exec_color(FixedglContext& c, const float* rgba) {
     }
 }
 
-void exec_normal(FixedglContext& c, const float* xyz) { memcpy(c.normal, xyz, sizeof c.normal); }
+void do_glNormal3f(FixedglContext& c, GLfloat nx, GLfloat ny, GLfloat nz) {
+    c.normal[0] = nx;
+    c.normal[1] = ny;
+    c.normal[2] = nz;
+}
 
-void exec_texcoord(FixedglContext& c, const float* strq) { memcpy(c.texcoord, strq, sizeof c.texcoord); }
+void do_glTexCoord2f(FixedglContext& c, GLfloat s, GLfloat t) {
+    c.texcoord[0] = s;
+    c.texcoord[1] = t;
+    c.texcoord[2] = 0;
+    c.texcoord[3] = 1;
+}
 
-void exec_material(FixedglContext& c, GLenum face, GLenum pname, const float* params) {
+void do_glMaterialfv(FixedglContext& c, GLenum face, GLenum pname, const GLfloat* params) {
     if (face != GL_FRONT && face != GL_BACK && face != GL_FRONT_AND_BACK) {
         set_error(c, GL_INVALID_ENUM);
         return;
@@ -49,13 +59,13 @@ void exec_material(FixedglContext& c, GLenum face, GLenum pname, const float* pa
     state_changed(c);
 }
 
-void exec_light(FixedglContext& c, GLenum light, GLenum pname, const float* params) {
+void do_glLightfv(FixedglContext& c, GLenum light, GLenum pname, const GLfloat* params) {
     if (light < GL_LIGHT0 || light >= GL_LIGHT0 + kMaxLights) {
         set_error(c, GL_INVALID_ENUM);
         return;
     }
     Light& l = c.lights[light - GL_LIGHT0];
-    const Mat4& modelview = c.modelview.entries[c.modelview.depth - 1];
+    const Mat4& modelview = top(c.modelview);
     switch (pname) {
         case GL_AMBIENT: memcpy(l.ambient, params, sizeof l.ambient); break;
         case GL_DIFFUSE: memcpy(l.diffuse, params, sizeof l.diffuse); break;
@@ -95,7 +105,7 @@ void exec_light(FixedglContext& c, GLenum light, GLenum pname, const float* para
     state_changed(c);
 }
 
-void exec_light_model(FixedglContext& c, GLenum pname, const float* params) {
+void do_glLightModelfv(FixedglContext& c, GLenum pname, const GLfloat* params) {
     switch (pname) {
         case GL_LIGHT_MODEL_AMBIENT: memcpy(c.scene_ambient, params, sizeof c.scene_ambient); break;
         case GL_LIGHT_MODEL_LOCAL_VIEWER: c.local_viewer = params[0] != 0; break;
@@ -105,8 +115,7 @@ void exec_light_model(FixedglContext& c, GLenum pname, const float* params) {
     state_changed(c);
 }
 
-// How many values a parameter takes, or 0 for one GL does not know.
-static int light_values(GLenum pname) {
+int light_values(GLenum pname) {
     switch (pname) {
         case GL_AMBIENT:
         case GL_DIFFUSE:
@@ -119,45 +128,4 @@ static int light_values(GLenum pname) {
         case GL_COLOR_INDEXES: return 3;
         default: return 1;
     }
-}
-
-// Records a call with its values into a list being compiled (reading the
-// values only then); true when it must not run now.
-static bool record_values(FixedglContext& c, ListOpKind kind, GLenum a, GLenum b, const float* params, int count) {
-    if (!c.compiling) return false;
-    ListOp op = make_op(kind, a, b);
-    memcpy(op.v, params, count * sizeof(float));
-    return record_call(c, op);
-}
-
-void glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_values(*c, kOpLight, light, pname, params, light_values(pname))) return;
-    exec_light(*c, light, pname, params);
-}
-
-void glLightModelfv(GLenum pname, const GLfloat* params) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_values(*c, kOpLightModel, pname, 0, params, light_values(pname))) return;
-    exec_light_model(*c, pname, params);
-}
-
-// Materials may change between glBegin and glEnd.
-void glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
-    FixedglContext* c = fixedgl_current;
-    if (!c || record_values(*c, kOpMaterial, face, pname, params, light_values(pname))) return;
-    exec_material(*c, face, pname, params);
-}
-
-void glMaterialf(GLenum face, GLenum pname, GLfloat param) {
-    if (pname != GL_SHININESS) {  // the one parameter with a single value
-        if (fixedgl_current) set_error(*fixedgl_current, GL_INVALID_ENUM);
-        return;
-    }
-    glMaterialfv(face, pname, &param);
-}
-
-void glMateriali(GLenum face, GLenum pname, GLint param) {
-    GLfloat value = (GLfloat)param;
-    glMaterialf(face, pname, value);
 }

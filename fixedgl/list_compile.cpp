@@ -3,22 +3,35 @@
 // colour, normal and texture-coordinate calls came between (a material call
 // starts a new entry of the draw's material table); any other call ends the
 // draw.
+#include "fixedgl/list_compile.h"
+
 #include <string.h>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/batch.h"
 #include "fixedgl/draw_key.h"
 #include "fixedgl/list_indexing.h"
 
 namespace {
 
-bool joins_draw(ListOpKind kind) {
-    return kind == kOpColor || kind == kOpNormal || kind == kOpTexCoord || kind == kOpMaterial || kind == kOpSegment;
+bool attribute_call(ListOpKind kind) {
+    return kind == kOp_glColor4f || kind == kOp_glNormal3f || kind == kOp_glTexCoord2f;
+}
+
+bool joins_draw(ListOpKind kind) { return attribute_call(kind) || kind == kOp_glMaterialfv || kind == kOpSegment; }
+
+// An operation of the list's own, with no call's arguments.
+ListOp own_op(ListOpKind kind, uint32_t draw = 0) {
+    ListOp op;
+    memset(&op, 0, sizeof op);
+    op.kind = kind;
+    op.draw = draw;
+    return op;
 }
 
 // Ends the open draw: its calls are those recorded after it up to `end`.
 void close_draw(ListBuilder& b, size_t end) {
     if (b.open_draw < 0) return;
-    ListDraw& d = b.list.draws[b.list.ops[b.open_draw].n];
+    ListDraw& d = b.list.draws[b.list.ops[b.open_draw].draw];
     d.inner_ops = (uint32_t)(end - (size_t)b.open_draw - 1);
     b.open_draw = -1;
 }
@@ -44,34 +57,28 @@ ListSlot* slot(FixedglContext& c, GLuint name) {
 
 }  // namespace
 
-ListOp make_op(ListOpKind kind, GLenum a, GLenum b) {
-    ListOp op;
-    memset(&op, 0, sizeof op);
-    op.kind = kind;
-    op.a = a;
-    op.b = b;
-    return op;
-}
-
 bool record_call(FixedglContext& c, const ListOp& op) {
     ListBuilder* b = c.compiling;
     if (!b) return false;
     if (!joins_draw(op.kind)) close_draw(*b);
+    const ListWord* w = op.words;
     switch (op.kind) {
-        case kOpColor:
-            memcpy(b->color, op.v, sizeof b->color);
+        case kOp_glColor4f:
+            for (int k = 0; k < 4; k++) b->color[k] = w[k].f;
             b->known_color = true;
             break;
-        case kOpNormal:
-            memcpy(b->normal, op.v, sizeof b->normal);
+        case kOp_glNormal3f:
+            for (int k = 0; k < 3; k++) b->normal[k] = w[k].f;
             b->known_normal = true;
             break;
-        case kOpTexCoord:
-            memcpy(b->texcoord, op.v, sizeof b->texcoord);
+        case kOp_glTexCoord2f: {
+            const float strq[4] = {w[0].f, w[1].f, 0, 1};
+            memcpy(b->texcoord, strq, sizeof b->texcoord);
             b->known_texcoord = true;
             break;
-        case kOpMaterial: b->material_since_geometry = true; break;
-        case kOpCallList:
+        }
+        case kOp_glMaterialfv: b->material_since_geometry = true; break;
+        case kOp_glCallList:
             // The called list may set anything: later vertices take what is current then.
             b->known_color = b->known_normal = b->known_texcoord = false;
             b->material_since_geometry = true;
@@ -82,8 +89,8 @@ bool record_call(FixedglContext& c, const ListOp& op) {
     // to set: vertices took theirs when they were recorded. Not across a
     // glBegin, whose inheriting vertices take the value from before it.
     std::vector<ListOp>& ops = b->list.ops;
-    bool attribute = op.kind == kOpColor || op.kind == kOpNormal || op.kind == kOpTexCoord;
-    if (attribute && !ops.empty() && ops.back().kind == op.kind && ops.size() - 1 >= b->primitive_first_op)
+    bool replaces_last = !ops.empty() && ops.back().kind == op.kind && ops.size() - 1 >= b->primitive_first_op;
+    if (attribute_call(op.kind) && replaces_last)
         ops.back() = op;
     else
         ops.push_back(op);
@@ -95,11 +102,11 @@ void record_geometry(FixedglContext& c, const Vertex* vertices, size_t count) {
     DisplayList& list = b.list;
     bool joined = false;
     if (b.open_draw >= 0) {
-        ListDraw& d = list.draws[list.ops[b.open_draw].n];
+        ListDraw& d = list.draws[list.ops[b.open_draw].draw];
         if (!b.material_since_geometry) {
             joined = true;
         } else if (d.segments < (uint32_t)kMaterialTableSize) {
-            list.ops.push_back(make_op(kOpSegment));
+            list.ops.push_back(own_op(kOpSegment));
             d.segments++;
             joined = true;
         }
@@ -111,14 +118,12 @@ void record_geometry(FixedglContext& c, const Vertex* vertices, size_t count) {
         // were when the primitive began).
         ListDraw d;
         d.first = (uint32_t)b.vertices.size();
-        ListOp op = make_op(kOpDraw);
-        op.n = (uint32_t)list.draws.size();
-        list.draws.push_back(d);
         size_t at = b.primitive_first_op;
-        list.ops.insert(list.ops.begin() + (ptrdiff_t)at, op);
+        list.ops.insert(list.ops.begin() + (ptrdiff_t)at, own_op(kOpDraw, (uint32_t)list.draws.size()));
+        list.draws.push_back(d);
         b.open_draw = (int)at;
     }
-    ListDraw& d = list.draws[list.ops[b.open_draw].n];
+    ListDraw& d = list.draws[list.ops[b.open_draw].draw];
     float segment = (float)(d.segments - 1);
     for (size_t i = 0; i < count; i++) {
         Vertex v = vertices[i];
@@ -132,16 +137,14 @@ void record_geometry(FixedglContext& c, const Vertex* vertices, size_t count) {
     b.material_since_geometry = false;
 }
 
-GLuint glGenLists(GLsizei range) {
-    FixedglContext* c = outside_begin();
-    if (!c) return 0;
+GLuint do_glGenLists(FixedglContext& c, GLsizei range) {
     if (range < 0) {
-        set_error(*c, GL_INVALID_VALUE);
+        set_error(c, GL_INVALID_VALUE);
         return 0;
     }
     if (range == 0) return 0;
     // The first run of free names long enough.
-    std::vector<ListSlot>& slots = c->lists.slots;
+    std::vector<ListSlot>& slots = c.lists.slots;
     size_t run = 0, start = 0;
     for (size_t i = 0; i < slots.size() && run < (size_t)range; i++) {
         if (slots[i].reserved) {
@@ -156,40 +159,36 @@ GLuint glGenLists(GLsizei range) {
     return (GLuint)(start + 1);
 }
 
-void glNewList(GLuint list, GLenum mode) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
+void do_glNewList(FixedglContext& c, GLuint list, GLenum mode) {
     if (list == 0) {
-        set_error(*c, GL_INVALID_VALUE);
+        set_error(c, GL_INVALID_VALUE);
         return;
     }
     if (mode != GL_COMPILE && mode != GL_COMPILE_AND_EXECUTE) {
-        set_error(*c, GL_INVALID_ENUM);
+        set_error(c, GL_INVALID_ENUM);
         return;
     }
-    if (c->compiling) {
-        set_error(*c, GL_INVALID_OPERATION);
+    if (c.compiling) {
+        set_error(c, GL_INVALID_OPERATION);
         return;
     }
-    flush_batch(*c);
-    c->compiling = new ListBuilder();
-    c->compiling->name = list;
-    c->compiling->mode = mode;
+    draw_pending(c, kSeenByListStart);
+    c.compiling = new ListBuilder();
+    c.compiling->name = list;
+    c.compiling->mode = mode;
 }
 
-void glEndList(void) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
-    ListBuilder* b = c->compiling;
+void do_glEndList(FixedglContext& c) {
+    ListBuilder* b = c.compiling;
     if (!b) {
-        set_error(*c, GL_INVALID_OPERATION);
+        set_error(c, GL_INVALID_OPERATION);
         return;
     }
     close_draw(*b);
-    c->compiling = nullptr;
-    if (b->name > c->lists.slots.size()) c->lists.slots.resize(b->name);
-    ListSlot& s = c->lists.slots[b->name - 1];
-    release_list_buffers(*c, s.list);
+    c.compiling = nullptr;
+    if (b->name > c.lists.slots.size()) c.lists.slots.resize(b->name);
+    ListSlot& s = c.lists.slots[b->name - 1];
+    release_list_buffers(c, s.list);
     s.reserved = true;
     s.defined = true;
     s.list = std::move(b->list);
@@ -204,30 +203,28 @@ void glEndList(void) {
         es2.GenBuffers(1, &s.list.es_buffer);
         es2.BindBuffer(GL_ARRAY_BUFFER, s.list.es_buffer);
         es2.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(stored.size() * sizeof(Vertex)), stored.data(), GL_STATIC_DRAW);
-        c->es.array_buffer = s.list.es_buffer;
-        c->es.attribute_buffer = 0;  // a name may come back for a new buffer
+        c.es.array_buffer = s.list.es_buffer;
+        c.es.attribute_buffer = 0;  // a name may come back for a new buffer
         if (indexed) {
             es2.GenBuffers(1, &s.list.es_indices);
             es2.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.list.es_indices);
             es2.BufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(indices.size() * sizeof(uint16_t)), indices.data(),
                            GL_STATIC_DRAW);
-            c->es.element_buffer = s.list.es_indices;
+            c.es.element_buffer = s.list.es_indices;
         }
     }
     delete b;
 }
 
-void glDeleteLists(GLuint list, GLsizei range) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
+void do_glDeleteLists(FixedglContext& c, GLuint list, GLsizei range) {
     if (range < 0) {
-        set_error(*c, GL_INVALID_VALUE);
+        set_error(c, GL_INVALID_VALUE);
         return;
     }
     for (GLsizei k = 0; k < range; k++) {
-        ListSlot* s = slot(*c, list + (GLuint)k);
+        ListSlot* s = slot(c, list + (GLuint)k);
         if (!s) continue;
-        release_list_buffers(*c, s->list);
+        release_list_buffers(c, s->list);
         *s = ListSlot();
     }
 }

@@ -15,50 +15,38 @@
 #include "fixedgl/gl_api.h"
 #include "fixedgl/vertex.h"
 
+const int kMaxListNesting = 64;  // GL's limit on lists calling lists
+
+// What one recorded operation does: a call of a RECORDED row of gl_calls.h,
+// or a draw of the list's geometry.
 enum ListOpKind : uint8_t {
-    kOpEnable,
-    kOpDisable,
-    kOpMatrixMode,
-    kOpLoadIdentity,
-    kOpLoadMatrix,
-    kOpMultMatrix,
-    kOpPushMatrix,
-    kOpPopMatrix,
-    kOpTranslate,
-    kOpRotate,
-    kOpScale,
-    kOpColor,
-    kOpNormal,
-    kOpTexCoord,
-    kOpMaterial,
-    kOpLight,
-    kOpLightModel,
-    kOpFog,
-    kOpBlendFunc,
-    kOpDepthFunc,
-    kOpDepthMask,
-    kOpShadeModel,
-    kOpHint,
-    kOpViewport,
-    kOpClearColor,
-    kOpClear,
-    kOpBindTexture,
-    kOpTexParameter,
-    kOpCallList,
-    kOpDraw,     // n: the calls after it that run before it is drawn
+#define FIXEDGL_CALL(result, name, parameters, arguments, place, lists, values) FIXEDGL_OP_KIND_##lists(kOp_##name)
+#define FIXEDGL_OP_KIND_RECORDED(kind) kind,
+#define FIXEDGL_OP_KIND_EXECUTED(kind)
+#define FIXEDGL_OP_KIND_GEOMETRY(kind)
+#define FIXEDGL_OP_KIND_OWN(kind)
+#include "fixedgl/gl_calls.h"
+#undef FIXEDGL_CALL
+    kOpDraw,     // the ListDraw `draw`, after the calls that belong to it (ListDraw::inner_ops)
     kOpSegment,  // inside a draw: the vertices from here on use the next material entry
+};
+
+// One word of a recorded call's arguments, as its parameter's type keeps it.
+union ListWord {
+    uint32_t u;  // enumerants, integers, flags (signed ones as their bits)
+    float f;
 };
 
 struct ListOp {
     ListOpKind kind;
-    GLenum a, b;
-    uint32_t n;  // the draw's index for kOpDraw; a count where a call needs one
-    float v[16];
+    uint32_t draw;      // kOpDraw: its index in DisplayList::draws
+    ListWord words[4];  // the call's arguments in order; a pointer argument's word is unused
+    float values[16];   // what the call's pointer argument pointed at, as many as its row reads
 };
 
 struct ListDraw {
     uint32_t first = 0, count = 0;  // vertices in the list's order (indices, when it has them)
-    uint32_t inner_ops = 0;         // the calls recorded after the draw op that belong to it
+    uint32_t inner_ops = 0;         // how many ops after the draw's own belong to it, run before it is drawn
     uint32_t segments = 1;          // material table entries used
     bool inherit_varies = false;    // per-vertex inherit flags needed
     float inherit[3] = {0, 0, 0};   // the flags, when the same for every vertex

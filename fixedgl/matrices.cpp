@@ -1,9 +1,8 @@
-// The matrix calls: three stacks, one of them current by the matrix mode.
-#include "fixedgl/calls.h"
+#include "fixedgl/matrices.h"
 
 #include <string.h>
 
-MatrixStack& current_stack(FixedglContext& c) {
+static MatrixStack& current_stack(FixedglContext& c) {
     switch (c.matrix_mode) {
         case GL_PROJECTION: return c.projection;
         case GL_TEXTURE: return c.texture_matrix;
@@ -11,10 +10,7 @@ MatrixStack& current_stack(FixedglContext& c) {
     }
 }
 
-static Mat4& top(FixedglContext& c) {
-    MatrixStack& s = current_stack(c);
-    return s.entries[s.depth - 1];
-}
+static Mat4& current_matrix(FixedglContext& c) { return top(current_stack(c)); }
 
 // Matrices the pending batch was specified under are baked into its
 // vertices, except the projection and texture matrices, which it keeps as
@@ -28,13 +24,13 @@ static void matrix_changed(FixedglContext& c) {
 
 const float* current_normal_matrix(FixedglContext& c) {
     if (c.normal_matrix_serial != c.modelview_serial) {
-        mat4_normal_matrix(c.modelview.entries[c.modelview.depth - 1], c.normal_matrix);
+        mat4_normal_matrix(top(c.modelview), c.normal_matrix);
         c.normal_matrix_serial = c.modelview_serial;
     }
     return c.normal_matrix;
 }
 
-void exec_matrix_mode(FixedglContext& c, GLenum mode) {
+void do_glMatrixMode(FixedglContext& c, GLenum mode) {
     if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE) {
         set_error(c, GL_INVALID_ENUM);
         return;
@@ -42,34 +38,34 @@ void exec_matrix_mode(FixedglContext& c, GLenum mode) {
     c.matrix_mode = mode;
 }
 
-void exec_load_identity(FixedglContext& c) {
-    top(c) = mat4_identity();
+void do_glLoadIdentity(FixedglContext& c) {
+    current_matrix(c) = mat4_identity();
     matrix_changed(c);
 }
 
-void exec_load_matrix(FixedglContext& c, const float* m) {
-    memcpy(top(c).m, m, sizeof(float) * 16);
+void do_glLoadMatrixf(FixedglContext& c, const GLfloat* m) {
+    memcpy(current_matrix(c).m, m, sizeof(float) * 16);
     matrix_changed(c);
 }
 
-void exec_mult_matrix(FixedglContext& c, const float* m) {
+void do_glMultMatrixf(FixedglContext& c, const GLfloat* m) {
     Mat4 b;
     memcpy(b.m, m, sizeof b.m);
-    top(c) = mat4_multiply(top(c), b);
+    current_matrix(c) = mat4_multiply(current_matrix(c), b);
     matrix_changed(c);
 }
 
-void exec_push_matrix(FixedglContext& c) {
+void do_glPushMatrix(FixedglContext& c) {
     MatrixStack& s = current_stack(c);
     if (s.depth >= s.limit) {
         set_error(c, GL_STACK_OVERFLOW);
         return;
     }
-    s.entries[s.depth] = s.entries[s.depth - 1];
+    s.entries[s.depth] = top(s);
     s.depth++;
 }
 
-void exec_pop_matrix(FixedglContext& c) {
+void do_glPopMatrix(FixedglContext& c) {
     MatrixStack& s = current_stack(c);
     if (s.depth <= 1) {
         set_error(c, GL_STACK_UNDERFLOW);
@@ -79,88 +75,17 @@ void exec_pop_matrix(FixedglContext& c) {
     matrix_changed(c);
 }
 
-void exec_translate(FixedglContext& c, float x, float y, float z) {
-    mat4_translate(top(c), x, y, z);
+void do_glTranslatef(FixedglContext& c, GLfloat x, GLfloat y, GLfloat z) {
+    mat4_translate(current_matrix(c), x, y, z);
     matrix_changed(c);
 }
 
-void exec_rotate(FixedglContext& c, float angle, float x, float y, float z) {
-    mat4_rotate(top(c), angle, x, y, z);
+void do_glRotatef(FixedglContext& c, GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    mat4_rotate(current_matrix(c), angle, x, y, z);
     matrix_changed(c);
 }
 
-void exec_scale(FixedglContext& c, float x, float y, float z) {
-    mat4_scale(top(c), x, y, z);
+void do_glScalef(FixedglContext& c, GLfloat x, GLfloat y, GLfloat z) {
+    mat4_scale(current_matrix(c), x, y, z);
     matrix_changed(c);
-}
-
-// Entry points. Matrix calls are not allowed between glBegin and glEnd.
-
-void glMatrixMode(GLenum mode) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpMatrixMode, mode))) return;
-    exec_matrix_mode(*c, mode);
-}
-
-void glLoadIdentity(void) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpLoadIdentity))) return;
-    exec_load_identity(*c);
-}
-
-void glLoadMatrixf(const GLfloat* m) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
-    ListOp op = make_op(kOpLoadMatrix);
-    memcpy(op.v, m, sizeof op.v);
-    if (record_call(*c, op)) return;
-    exec_load_matrix(*c, m);
-}
-
-void glMultMatrixf(const GLfloat* m) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
-    ListOp op = make_op(kOpMultMatrix);
-    memcpy(op.v, m, sizeof op.v);
-    if (record_call(*c, op)) return;
-    exec_mult_matrix(*c, m);
-}
-
-void glPushMatrix(void) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpPushMatrix))) return;
-    exec_push_matrix(*c);
-}
-
-void glPopMatrix(void) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpPopMatrix))) return;
-    exec_pop_matrix(*c);
-}
-
-static ListOp op3(ListOpKind kind, float a, float b, float d, float e = 0) {
-    ListOp op = make_op(kind);
-    op.v[0] = a;
-    op.v[1] = b;
-    op.v[2] = d;
-    op.v[3] = e;
-    return op;
-}
-
-void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, op3(kOpTranslate, x, y, z))) return;
-    exec_translate(*c, x, y, z);
-}
-
-void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, op3(kOpRotate, angle, x, y, z))) return;
-    exec_rotate(*c, angle, x, y, z);
-}
-
-void glScalef(GLfloat x, GLfloat y, GLfloat z) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, op3(kOpScale, x, y, z))) return;
-    exec_scale(*c, x, y, z);
 }

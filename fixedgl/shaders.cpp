@@ -249,23 +249,11 @@ Program* program_for(FixedglContext& c, uint32_t variant) {
     p.variant = variant;
     p.es_program = link(variant);
     GLuint e = p.es_program;
-    auto at = [&](const char* name) { return e ? es2.GetUniformLocation(e, name) : -1; };
-    p.projection = at("uProjection");
-    p.modelview = at("uModelView");
-    p.normal_matrix = at("uNormalMatrix");
-    p.texture_matrix = at("uTextureMatrix");
-    p.current = at("uCurrent");
-    p.material = at("uMaterial");
-    p.scene_ambient = at("uSceneAmbient");
-    p.light_ambient = at("uLightAmbient");
-    p.light_diffuse = at("uLightDiffuse");
-    p.light_specular = at("uLightSpecular");
-    p.light_position = at("uLightPosition");
-    p.light_attenuation = at("uLightAttenuation");
-    p.light_spot = at("uLightSpot");
-    p.fog_color = at("uFogColor");
-    p.fog_params = at("uFogParams");
-    p.sampler = at("uTexture");
+    if (e) {
+#define FIXEDGL_UNIFORM(field, glsl_name) p.at.field = es2.GetUniformLocation(e, #glsl_name);
+#include "fixedgl/uniforms.h"
+#undef FIXEDGL_UNIFORM
+    }
     c.programs.push_back(p);  // a rejected variant is remembered too, and not tried again
     return e ? &c.programs.back() : nullptr;
 }

@@ -3,45 +3,13 @@
 // ES 2 texture that holds the same texels.
 #include "fixedgl/textures.h"
 
-#include <limits.h>
 #include <string.h>
 
 #include <vector>
 
-#include "fixedgl/calls.h"
+#include "fixedgl/batch.h"
 #include "fixedgl/draw.h"
-
-const Texture* find_texture(const FixedglContext& c, GLuint name) {
-    if (name == 0) return &c.default_texture;
-    for (const Texture& t : c.textures)
-        if (t.name == name) return &t;
-    return nullptr;
-}
-
-Texture* find_texture(FixedglContext& c, GLuint name) {
-    return const_cast<Texture*>(find_texture(static_cast<const FixedglContext&>(c), name));
-}
-
-Texture& bound_texture(FixedglContext& c) {
-    Texture* t = find_texture(c, c.bound_texture);
-    return t ? *t : c.default_texture;
-}
-
-static bool mipmapped(GLenum min_filter) { return min_filter != GL_NEAREST && min_filter != GL_LINEAR; }
-
-bool texture_complete(const Texture& t) {
-    const TextureLevel& base = t.levels[0];
-    if (base.width <= 0 || base.height <= 0) return false;
-    if (!mipmapped(t.min_filter)) return true;
-    int w = base.width, h = base.height;
-    for (int level = 1; level < kMaxTextureLevels && (w > 1 || h > 1); level++) {
-        w = w > 1 ? w / 2 : 1;
-        h = h > 1 ? h / 2 : 1;
-        const TextureLevel& l = t.levels[level];
-        if (l.width != w || l.height != h || l.base_format != base.base_format) return false;
-    }
-    return true;
-}
+#include "fixedgl/texture_lookup.h"
 
 GLenum base_internal_format(GLint f) {
     switch (f) {
@@ -127,7 +95,7 @@ static void to_rgba(GLenum format, const unsigned char* p, unsigned char* rgba) 
 void define_texture_level(FixedglContext& c, int level, GLint internal_format, int width, int height, GLenum format,
                           const unsigned char* pixels, size_t row_bytes) {
     if (level < 0 || level >= kMaxTextureLevels) return;
-    flush_batch(c);  // drawing already specified samples the texture as it was
+    draw_pending(c, kSeenByTexture);
     Texture& t = bound_texture(c);
     GLenum base = base_internal_format(internal_format);
     // ES 2 stores what it samples: intensity goes up as luminance with
@@ -166,7 +134,7 @@ void define_texture_level(FixedglContext& c, int level, GLint internal_format, i
     state_changed(c);
 }
 
-void exec_bind_texture(FixedglContext& c, GLenum target, GLuint name) {
+void do_glBindTexture(FixedglContext& c, GLenum target, GLuint name) {
     if (target != GL_TEXTURE_2D) {
         set_error(c, GL_INVALID_ENUM);
         return;
@@ -180,7 +148,7 @@ void exec_bind_texture(FixedglContext& c, GLenum target, GLuint name) {
     state_changed(c);
 }
 
-void exec_tex_parameter(FixedglContext& c, GLenum target, GLenum pname, GLint value) {
+void do_glTexParameteri(FixedglContext& c, GLenum target, GLenum pname, GLint value) {
     if (target != GL_TEXTURE_2D) {
         set_error(c, GL_INVALID_ENUM);
         return;
@@ -212,47 +180,24 @@ void exec_tex_parameter(FixedglContext& c, GLenum target, GLenum pname, GLint va
         return;
     }
     if (*field == v) return;
-    flush_batch(c);
+    draw_pending(c, kSeenByTexture);
     *field = v;
     t.es_parameters_stale = true;
     state_changed(c);
 }
 
-void glGenTextures(GLsizei n, GLuint* textures) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
+void do_glGenTextures(FixedglContext& c, GLsizei n, GLuint* textures) {
     if (n < 0) {
-        set_error(*c, GL_INVALID_VALUE);
+        set_error(c, GL_INVALID_VALUE);
         return;
     }
     // The lowest names not in use, as the system's GL gives them.
     GLuint name = 1;
     for (GLsizei k = 0; k < n; k++) {
-        while (find_texture(*c, name)) name++;
+        while (find_texture(c, name)) name++;
         Texture t;
         t.name = name;
-        c->textures.push_back(t);
+        c.textures.push_back(t);
         textures[k] = name;
     }
-}
-
-void glBindTexture(GLenum target, GLuint texture) {
-    FixedglContext* c = outside_begin();
-    if (!c || record_call(*c, make_op(kOpBindTexture, target, texture))) return;
-    exec_bind_texture(*c, target, texture);
-}
-
-void glTexParameteri(GLenum target, GLenum pname, GLint param) {
-    FixedglContext* c = outside_begin();
-    if (!c) return;
-    ListOp op = make_op(kOpTexParameter, target, pname);
-    op.n = (uint32_t)param;
-    if (record_call(*c, op)) return;
-    exec_tex_parameter(*c, target, pname, param);
-}
-
-// Enumerated values given as floats are truncated to integers first.
-void glTexParameterf(GLenum target, GLenum pname, GLfloat param) {
-    GLint value = param >= (float)INT_MIN && param <= (float)INT_MAX ? (GLint)param : 0;
-    glTexParameteri(target, pname, value);
 }

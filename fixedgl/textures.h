@@ -1,4 +1,5 @@
-// Texture images as the layer uploads them to ES 2.
+// Texture objects: names, binding, parameters, and their images as the
+// layer uploads them to ES 2.
 #ifndef QO_FIXEDGL_TEXTURES_H
 #define QO_FIXEDGL_TEXTURES_H
 
@@ -15,8 +16,12 @@ GLenum base_internal_format(GLint internal_format);
 void define_texture_level(FixedglContext& c, int level, GLint internal_format, int width, int height, GLenum format,
                           const unsigned char* pixels, size_t row_bytes);
 
-// Texels per pixel of a client format GL_UNSIGNED_BYTE data comes in; 0 for
-// one not supported.
+// Bytes per pixel of a client format GL_UNSIGNED_BYTE data comes in (and
+// is read back in); 0 for one not supported.
 int format_components(GLenum format);
+
+void do_glGenTextures(FixedglContext& c, GLsizei n, GLuint* textures);
+void do_glBindTexture(FixedglContext& c, GLenum target, GLuint texture);
+void do_glTexParameteri(FixedglContext& c, GLenum target, GLenum pname, GLint param);
 
 #endif

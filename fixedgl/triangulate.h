@@ -4,7 +4,7 @@
 // its first to its third vertex when no vertex of the draw is clipped and
 // from its second to its fourth when one is, and a quad in a display list
 // always from its second to its fourth. A quad strip's quads are split from
-// their first vertex to their last. Points and lines give none.
+// their first vertex to their last.
 #ifndef QO_FIXEDGL_TRIANGULATE_H
 #define QO_FIXEDGL_TRIANGULATE_H
 
@@ -16,7 +16,12 @@
 
 enum QuadSplit { kSplitFirstThird, kSplitSecondFourth };
 
-bool primitive_mode_known(GLenum mode);
+// The corners of a quad (0 to 3 around it) its two triangles take, in order.
+const unsigned* quad_corners(QuadSplit split);
+
+// The modes drawn here: the ones that make triangles. Points and lines are
+// not drawn.
+bool primitive_mode_drawn(GLenum mode);
 void triangulate(GLenum mode, size_t n, QuadSplit split, std::vector<unsigned>& indices);
 
 #endif

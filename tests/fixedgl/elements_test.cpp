@@ -47,8 +47,10 @@ struct Comparison {
 };
 
 Comparison draw_both(const std::string& name) {
-    static std::string dir = scratch_directory("elements");
-    return Comparison{run_case(QO_ELEMENTS_MESA, name, dir), run_case(QO_ELEMENTS_LAYER, name, dir)};
+    std::string dir = scratch_directory("elements");
+    Comparison both{run_case(QO_ELEMENTS_MESA, name, dir), run_case(QO_ELEMENTS_LAYER, name, dir)};
+    remove_scratch_directory(dir);
+    return both;
 }
 
 struct Case {

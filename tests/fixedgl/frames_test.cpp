@@ -41,7 +41,7 @@ double psnr(const std::string& a, const std::string& b) {
 class LayerFrames : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(LayerFrames, MatchesMesasFrame) {
-    static std::string dir = scratch_directory("frames");
+    std::string dir = scratch_directory("frames");
     unsigned frame = GetParam();
     std::string mesa = shot(QO_SCREENSHOT, frame, dir, "mesa");
     std::string layer = shot(QO_FIXEDGL_SCREENSHOT, frame, dir, "layer");
@@ -49,8 +49,7 @@ TEST_P(LayerFrames, MatchesMesasFrame) {
     EXPECT_GE(db, kMinPsnr) << "frame " << frame;
     RecordProperty("psnr", std::to_string(db));
     printf("frame %u: %.2f dB\n", frame, db);
-    remove(mesa.c_str());
-    remove(layer.c_str());
+    remove_scratch_directory(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, LayerFrames, ::testing::Values(QO_FRAMES));

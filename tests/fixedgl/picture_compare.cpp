@@ -1,8 +1,10 @@
 #include "picture_compare.h"
 
+#include <dirent.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,4 +68,15 @@ std::string scratch_directory(const char* tag) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     return mkdtemp(name.data()) ? std::string(name.data()) : std::string();
+}
+
+// The tests write plain files straight into it.
+void remove_scratch_directory(const std::string& path) {
+    if (path.empty()) return;
+    if (DIR* d = opendir(path.c_str())) {
+        while (dirent* e = readdir(d))
+            if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) unlink((path + "/" + e->d_name).c_str());
+        closedir(d);
+    }
+    rmdir(path.c_str());
 }

@@ -26,7 +26,9 @@ ProgramRun run_program(const std::string& command);
 
 std::vector<unsigned char> read_file_bytes(const std::string& path);
 
-// A fresh directory for a test's files.
+// A fresh directory for a test's files (empty when none could be made), and
+// its removal with the files in it.
 std::string scratch_directory(const char* tag);
+void remove_scratch_directory(const std::string& path);
 
 #endif
