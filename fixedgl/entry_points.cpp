@@ -34,15 +34,15 @@ static FixedglContext* context_for(bool outside_only) {
 #define FIXEDGL_ENTRY_RECORDED(result, name, work, kind, parameters, arguments, outside_only, values)          \
     result name parameters {                                                                                   \
         FixedglContext* context = context_for(outside_only);                                                   \
-        if (!context) return result();                                                                         \
+        if (!context) return (result)0;                                                                        \
         FixedglContext& c = *context;                                                                          \
-        if (c.compiling && record_call(c, list_op(kind, values, FIXEDGL_LIST arguments))) return result(); \
+        if (c.compiling && record_call(c, list_op(kind, values, FIXEDGL_LIST arguments))) return (result)0; \
         return work arguments;                                                                                 \
     }
 #define FIXEDGL_ENTRY_EXECUTED(result, name, work, kind, parameters, arguments, outside_only, values) \
     result name parameters {                                                                          \
         FixedglContext* context = context_for(outside_only);                                          \
-        if (!context) return result();                                                                \
+        if (!context) return (result)0;                                                               \
         FixedglContext& c = *context;                                                                 \
         return work arguments;                                                                        \
     }

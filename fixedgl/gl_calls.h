@@ -93,6 +93,7 @@ FIXEDGL_CALL(void, glDeleteLists, (GLuint list, GLsizei range), (c, list, range)
 
 // Queries and read-back.
 FIXEDGL_CALL(GLenum, glGetError, (), (c), OUTSIDE, EXECUTED, 0)
+FIXEDGL_CALL(const GLubyte*, glGetString, (GLenum name), (c, name), OUTSIDE, EXECUTED, 0)
 FIXEDGL_CALL(void, glGetFloatv, (GLenum pname, GLfloat* params), (c, pname, params), OUTSIDE, EXECUTED, 0)
 FIXEDGL_CALL(void, glGetIntegerv, (GLenum pname, GLint* params), (c, pname, params), OUTSIDE, EXECUTED, 0)
 FIXEDGL_CALL(void, glReadPixels,

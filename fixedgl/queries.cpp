@@ -36,6 +36,10 @@ static bool integer_state(FixedglContext& c, GLenum pname, GLint* params) {
         case GL_LIST_MODE: *params = c.compiling ? (GLint)c.compiling->mode : 0; return true;
         case GL_PERSPECTIVE_CORRECTION_HINT: *params = (GLint)c.perspective_hint; return true;
         case GL_FOG_HINT: *params = (GLint)c.fog_hint; return true;
+        case GL_RED_BITS: case GL_GREEN_BITS: case GL_BLUE_BITS: case GL_ALPHA_BITS: case GL_DEPTH_BITS:
+        case GL_STENCIL_BITS:
+            es2.GetIntegerv(pname, params);  // the surface's, as the ES 2 context has it
+            return true;
         default: return false;
     }
 }
@@ -121,6 +125,19 @@ void do_glGetFloatv(FixedglContext& c, GLenum pname, GLfloat* params) {
     }
     int count = pname == GL_VIEWPORT ? 4 : 1;
     for (int k = 0; k < count; k++) params[k] = (GLfloat)values[k];
+}
+
+// What the layer is: GL 1.1 as the code calls it, drawn through ES 2.
+const GLubyte* do_glGetString(FixedglContext& c, GLenum name) {
+    switch (name) {
+        case GL_VENDOR: return (const GLubyte*)"Qo";
+        case GL_RENDERER: return (const GLubyte*)"Qo fixed-function GL over OpenGL ES 2";
+        case GL_VERSION: return (const GLubyte*)"1.1";
+        case GL_EXTENSIONS: return (const GLubyte*)"";
+        default:
+            set_error(c, GL_INVALID_ENUM);
+            return nullptr;
+    }
 }
 
 void do_glGetIntegerv(FixedglContext& c, GLenum pname, GLint* params) {

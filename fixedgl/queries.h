@@ -6,6 +6,7 @@
 #include "fixedgl/context.h"
 
 void do_glGetFloatv(FixedglContext& c, GLenum pname, GLfloat* params);
+const GLubyte* do_glGetString(FixedglContext& c, GLenum name);
 void do_glGetIntegerv(FixedglContext& c, GLenum pname, GLint* params);
 void do_glReadPixels(FixedglContext& c, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                      GLvoid* pixels);

@@ -111,9 +111,6 @@ TEST_F(Window, CloseCommandSendsCloseAndTheQuitMessageComesLast) {
 }
 
 TEST_F(Window, ContextIsCurrentOnlyOnceMadeCurrent) {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the GL layer has no glGetString and does not answer GL_DEPTH_BITS";
-#endif
     create(WS_POPUP, WS_EX_APPWINDOW);
     HDC dc = GetDC(window);
     ASSERT_NE(dc, nullptr);
