@@ -55,6 +55,11 @@ void set_clock_steps(uint32_t tick_step, uint32_t mm_step);
 void post_message_at_time(uint64_t at, UINT message, WPARAM wParam, LPARAM lParam);
 void post_message_at_frame(unsigned at_frame, UINT message, WPARAM wParam, LPARAM lParam);
 
+// A window-system event as a backend reports it (a key, the close button,
+// a request to terminate, activation, a size), turned into messages by the
+// next PeekMessageA as on every backend.
+void post_event(const platform::Event& event);
+
 // A function that PeekMessageA calls once the first presented frame number
 // `at_frame` is reached, on the program's thread with its GL context current.
 // Calls run while the queue is filled, so before any message that falls due

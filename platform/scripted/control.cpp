@@ -32,6 +32,8 @@ void call_at_frame(unsigned at_frame, ScriptedCall call) {
     state.scripted_messages.push_back(ScriptedMessage{true, at_frame, 0, 0, 0, call});
 }
 
+void post_event(const platform::Event& event) { state.events.push_back(event); }
+
 void on_present(PresentHook hook) { state.present_hook = hook; }
 
 unsigned frames_presented() { return state.presented; }
@@ -88,6 +90,8 @@ bool step_fails(platform::WindowStep step) { return state.failing[step]; }
 void record(const std::string& line) { state.journal.push_back(line); }
 
 void extra_events(std::vector<Event>& out) {
+    out.insert(out.end(), state.events.begin(), state.events.end());
+    state.events.clear();
     // Due messages go to the focus window, or the first window there is.
     // By position, as a call may script more (after the ones already there).
     auto& pending = state.scripted_messages;

@@ -26,6 +26,7 @@ struct State {
     std::vector<MessageBox> boxes;
     std::vector<int> answers;
     std::vector<ScriptedMessage> scripted_messages;
+    std::vector<platform::Event> events;
     PresentHook present_hook = nullptr;
     unsigned presented = 0;
     // An hour of uptime, so the first frame's wait against a zero start ends at once.
