@@ -27,21 +27,11 @@ struct SurfaceContext;  // a GL context for surfaces
 // ---- Policy: what the test double changes, the others keep plain ----
 
 // The window-system steps a backend may refuse: the test backend refuses
-// them when a test asks it to, the others never do.
+// them when a test asks it to, the others never do. kMakeCurrent is
+// wglMakeCurrent with a context, kReleaseCurrent with none.
 enum WindowStep {
-    kRegisterClass,
-    kChangeDisplaySettings,
-    kCreateWindow,
-    kGetDC,
-    kChoosePixelFormat,
-    kSetPixelFormat,
-    kCreateContext,
-    kMakeCurrent,     // wglMakeCurrent with a context
-    kReleaseCurrent,  // wglMakeCurrent(null, null)
-    kDeleteContext,
-    kReleaseDC,
-    kDestroyWindow,
-    kUnregisterClass,
+    kRegisterClass, kChangeDisplaySettings, kCreateWindow, kGetDC, kChoosePixelFormat, kSetPixelFormat,
+    kCreateContext, kMakeCurrent, kReleaseCurrent, kDeleteContext, kReleaseDC, kDestroyWindow, kUnregisterClass,
     kStepCount
 };
 
@@ -66,9 +56,7 @@ int show_message_box(HWND owner, const char* text, const char* caption, UINT typ
 bool window_system_up();
 
 struct PixelFormat {
-    int colour_bits;
-    int depth_bits;
-    int stencil_bits;
+    int colour_bits, depth_bits, stencil_bits;
     bool double_buffered;
 };
 
@@ -111,16 +99,11 @@ bool present(Surface* surface);
 
 // ---- Events ----
 
-// The native events, translated into the few the window procedure hears of.
-enum EventKind {
-    kKeyDown,
-    kKeyUp,
-    kCloseButton,   // the person asked to close the window
-    kTerminate,     // the process was asked to end
-    kActivation,    // focus gained or lost, or the window minimised
-    kSize,          // the client area's size, or minimised
-    kPostMessage,   // a message the backend has for the window as it is
-};
+// The native events, translated into the few the window procedure hears
+// of: keys, the close button, a request to end the process, focus gained or
+// lost or the window minimised, the client area's size, or a message the
+// backend has for the window as it is.
+enum EventKind { kKeyDown, kKeyUp, kCloseButton, kTerminate, kActivation, kSize, kPostMessage };
 
 struct Event {
     EventKind kind;
@@ -131,7 +114,7 @@ struct Event {
     bool active = false;         // kActivation
     bool minimised = false;      // kActivation, kSize
     int width = 0, height = 0;   // kSize
-    UINT message = 0;            // kPostMessage
+    UINT message = 0;            // kPostMessage, with wParam and lParam
     WPARAM wParam = 0;
     LPARAM lParam = 0;
 };

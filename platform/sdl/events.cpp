@@ -30,55 +30,34 @@ Surface* surface_of(Uint32 window_id) {
     return window ? static_cast<Surface*>(SDL_GetWindowData(window, "qo.surface")) : nullptr;
 }
 
-Event activation(Surface* s, bool active, bool minimised) {
-    Event e{kActivation};
-    e.surface = s;
-    e.active = active;
-    e.minimised = minimised;
-    return e;
-}
-
-Event size(Surface* s, bool minimised, int width, int height) {
-    Event e{kSize};
-    e.surface = s;
-    e.minimised = minimised;
-    e.width = width;
-    e.height = height;
-    return e;
-}
-
+// A window event as the backend's events.
 void translate_window_event(std::vector<Event>& out, const SDL_WindowEvent& e) {
     Surface* s = surface_of(e.windowID);
     if (!s) return;
+    auto add = [&](EventKind kind, bool active, bool minimised, int width = 0, int height = 0) {
+        Event event{kind, s};
+        event.active = active;
+        event.minimised = minimised;
+        event.width = width;
+        event.height = height;
+        out.push_back(event);
+    };
+    int width, height;
     switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE: {
-            Event close{kCloseButton};
-            close.surface = s;
-            out.push_back(close);
-            break;
-        }
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            out.push_back(size(s, false, e.data1, e.data2));
-            break;
+        case SDL_WINDOWEVENT_CLOSE: add(kCloseButton, false, false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: add(kSize, false, false, e.data1, e.data2); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            out.push_back(activation(s, false, true));
-            out.push_back(size(s, true, 0, 0));
+            add(kActivation, false, true);
+            add(kSize, false, true);
             break;
-        case SDL_WINDOWEVENT_RESTORED: {
-            int width, height;
+        case SDL_WINDOWEVENT_RESTORED:
             SDL_GetWindowSize(s->window, &width, &height);
-            out.push_back(activation(s, true, false));
-            out.push_back(size(s, false, width, height));
+            add(kActivation, true, false);
+            add(kSize, false, false, width, height);
             break;
-        }
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            out.push_back(activation(s, true, false));
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            out.push_back(activation(s, false, false));
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: add(kActivation, true, false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: add(kActivation, false, false); break;
+        default: break;
     }
 }
 
@@ -91,8 +70,8 @@ void poll_events(std::vector<Event>& out) {
             if (e.type == SDL_WINDOWEVENT) {
                 translate_window_event(out, e.window);
             } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
-                Event key{e.type == SDL_KEYDOWN ? kKeyDown : kKeyUp};
-                key.surface = surface_of(e.key.windowID);  // none: the focus window
+                // A key for no window of ours goes to the focus window.
+                Event key{e.type == SDL_KEYDOWN ? kKeyDown : kKeyUp, surface_of(e.key.windowID)};
                 key.virtual_key = virtual_key(e.key.keysym.sym);
                 key.scan_code = (unsigned)e.key.keysym.scancode;
                 key.repeat = e.key.repeat != 0;

@@ -1,20 +1,16 @@
-// Music over SDL_mixer, one piece at a time in the background.
+// Music over SDL_mixer, one piece at a time in the background; the sound
+// device is open while a file is loaded.
 #include <SDL2/SDL_mixer.h>
 #include <stdio.h>
 
+#include <map>
 #include <string>
-#include <vector>
 
 #include "platform/sdl/sdl_family.h"
 
 namespace {
 
-struct Track {
-    std::string name;
-    Mix_Music* music;
-};
-
-std::vector<Track> tracks;
+std::map<std::string, Mix_Music*> tracks;
 bool audio_open = false;
 
 bool open_audio() {
@@ -22,26 +18,17 @@ bool open_audio() {
     platform::ensure_cleanup();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    audio_open = true;
-    return true;
+    audio_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
+    if (!audio_open) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return audio_open;
 }
 
-void close_audio() {
-    if (!audio_open) return;
+void close_audio_if_unused() {
+    if (!audio_open || !tracks.empty()) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_open = false;
-}
-
-Track* find(const std::string& name) {
-    for (Track& t : tracks)
-        if (t.name == name) return &t;
-    return nullptr;
 }
 
 }  // namespace
@@ -49,25 +36,20 @@ Track* find(const std::string& name) {
 namespace platform {
 
 MCIERROR media_load(const std::string& name) {
-    if (find(name)) return 0;
+    if (tracks.count(name)) return 0;
     FILE* f = fopen(name.c_str(), "rb");
     if (!f) return kMciFileNotFound;
     fclose(f);
-    if (!open_audio()) return kMciCannotLoadDriver;
-    Mix_Music* music = Mix_LoadMUS(name.c_str());
-    if (!music) {
-        if (tracks.empty()) close_audio();
-        return kMciCannotLoadDriver;
-    }
-    tracks.push_back(Track{name, music});
-    return 0;
+    Mix_Music* music = open_audio() ? Mix_LoadMUS(name.c_str()) : nullptr;
+    if (music) tracks[name] = music;
+    close_audio_if_unused();
+    return music ? 0 : kMciCannotLoadDriver;
 }
 
 MCIERROR media_play(const std::string& name, MCIERROR loaded) {
     if (loaded) return loaded;
-    Track* track = find(name);
-    if (!track) return kMciCannotLoadDriver;  // released as the process ends
-    return Mix_PlayMusic(track->music, 1) == 0 ? 0 : kMciCannotLoadDriver;
+    auto track = tracks.find(name);  // gone only once the process is ending
+    return track != tracks.end() && Mix_PlayMusic(track->second, 1) == 0 ? 0 : kMciCannotLoadDriver;
 }
 
 MCIERROR media_stop(const std::string&) {
@@ -76,20 +58,19 @@ MCIERROR media_stop(const std::string&) {
 }
 
 MCIERROR media_unload(const std::string& name) {
-    for (size_t i = 0; i < tracks.size(); i++) {
-        if (tracks[i].name != name) continue;
+    auto track = tracks.find(name);
+    if (track != tracks.end()) {
         Mix_HaltMusic();
-        Mix_FreeMusic(tracks[i].music);
-        tracks.erase(tracks.begin() + (long)i);
-        break;
+        Mix_FreeMusic(track->second);
+        tracks.erase(track);
     }
-    if (tracks.empty()) close_audio();
+    close_audio_if_unused();
     return 0;
 }
 
 void release_media() {
-    while (!tracks.empty()) media_unload(tracks.front().name);
-    close_audio();
+    while (!tracks.empty()) media_unload(tracks.begin()->first);
+    close_audio_if_unused();
 }
 
 }  // namespace platform
