@@ -57,9 +57,16 @@ mergeInto(LibraryManager.library, {
       return clock ? clock.perfMs + (clockMs - clock.clockMs) : null;
     },
 
-    // What the context plays is heard this much later, in seconds.
+    // What the context plays is heard this much later, in seconds. Read
+    // anew at most every two seconds: in Firefox the reading waits on the
+    // audio threads, and often enough it now and then waits for good.
     latency: function(context) {
-      return context.outputLatency || context.baseLatency || 0;
+      var now = performance.now();
+      if (!(now - context.qoLatencyAt < 2000)) {
+        context.qoLatency = context.outputLatency || context.baseLatency || 0;
+        context.qoLatencyAt = now;
+      }
+      return context.qoLatency;
     },
 
     // A pair of times for one moment of the music: the context time heard

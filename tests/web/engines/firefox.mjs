@@ -20,6 +20,25 @@ const prefs = {
   'extensions.getAddons.cache.enabled': false, 'browser.safebrowsing.update.enabled': false,
 };
 
+// Firefox's page now and then stops answering for good on this busy
+// machine: its audio threads and its main thread wait on each other as a
+// sound output starts (seen in a debugger). Said plainly, and soon, so that
+// tools/build-web.sh can tell it from a test that fails.
+export const STOPPED_ANSWERING = 'Firefox stopped answering the page';
+
+async function answered(evaluation, source) {
+  let timer;
+  const silence = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`${STOPPED_ANSWERING} (90 s on ${String(source).slice(0, 80)})`)), 90000);
+  });
+  evaluation.catch(() => {});  // its own timeout comes later, unheard
+  try {
+    return await Promise.race([evaluation, silence]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 export async function launch() {
   if (!process.env.DISPLAY) throw new Error('Firefox needs a screen: run the tests under tools/web/virtual-desk.sh');
   const profile = mkdtempSync(join(tmpdir(), 'qo-firefox-'));
@@ -41,7 +60,7 @@ export async function launch() {
       return scriptedPage({
         navigate: (url) => tab.goto(url),
         // Puppeteer's evaluate also gives the page a user activation.
-        run: (source, arg) => tab.evaluate(`(${source})(${JSON.stringify(arg)})`),
+        run: (source, arg) => answered(tab.evaluate(`(${source})(${JSON.stringify(arg)})`), source),
         click: (selector) => tab.click(selector),
         press: (key) => tab.keyboard.press(key),
         close: () => tab.close(),
