@@ -76,7 +76,12 @@ bool open_gl_context(int width, int height) {
                                   nullptr, nullptr, nullptr);
     if (!window || !(dc = GetDC(window))) return false;
     if (!SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd) || !(rc = wglCreateContext(dc))) return false;
-    return wglMakeCurrent(dc, rc) != FALSE;
+    if (!wglMakeCurrent(dc, rc)) return false;
+    // The driver's own threads are running before any test does (a test
+    // that ended at once otherwise raced them with the leak checker).
+    typedef void (*Finish)(void);
+    if (Finish finish = (Finish)SDL_GL_GetProcAddress("glFinish")) finish();
+    return true;
 }
 
 }  // namespace scripted
