@@ -141,3 +141,10 @@ TEST(Media, PlaysTheDemosMusicInTheBackground) {
 }
 
 }  // namespace
+
+TEST(Media, AFileIsOpenUntilClosedAndABlankCommandIsNone) {
+    EXPECT_EQ(mciSendStringA("open musakki.mp3", nullptr, 0, nullptr), 0u);
+    EXPECT_EQ(mciSendStringA("close musakki.mp3", nullptr, 0, nullptr), 0u);
+    EXPECT_NE(mciSendStringA("close musakki.mp3", nullptr, 0, nullptr), 0u) << "closed already";
+    EXPECT_NE(mciSendStringA("   ", nullptr, 0, nullptr), 0u);
+}

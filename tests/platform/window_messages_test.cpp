@@ -110,6 +110,22 @@ TEST_F(Window, CloseCommandSendsCloseAndTheQuitMessageComesLast) {
     window = nullptr;
 }
 
+TEST_F(Window, TitlesAndFocusBelongToLiveWindowsOnly) {
+    create(WS_POPUP, WS_EX_APPWINDOW);
+    ShowWindow(window, SW_SHOW);
+    drain();
+    heard.clear();
+    EXPECT_TRUE(SetWindowTextA(window, "Qo"));
+    EXPECT_FALSE(SetWindowTextA(nullptr, "Qo"));
+    SetFocus(window);
+    EXPECT_EQ(GetFocus(), window);
+    drain();
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "a title or focus set by the program is no news to it";
+    EXPECT_TRUE(DestroyWindow(window));
+    window = nullptr;
+    EXPECT_EQ(GetFocus(), nullptr) << "a destroyed window keeps no focus";
+}
+
 TEST_F(Window, ContextIsCurrentOnlyOnceMadeCurrent) {
     create(WS_POPUP, WS_EX_APPWINDOW);
     HDC dc = GetDC(window);
