@@ -57,10 +57,18 @@ mergeInto(LibraryManager.library, {
       return clock ? clock.perfMs + (clockMs - clock.clockMs) : null;
     },
 
-    // What the context plays is heard this much later, in seconds. Read
-    // anew at most every two seconds: in Firefox the reading waits on the
-    // audio threads, and often enough it now and then waits for good.
+    // A sound output's first second is unsettled in every engine: WebKit's
+    // clock stalls, and in Firefox asking the output's latency then (which
+    // the output timestamp does too) now and then waits for good on its
+    // audio threads. Until then the context's base latency stands in.
+    settled: function(context) {
+      return context.currentTime >= 1;
+    },
+
+    // What the context plays is heard this much later, in seconds; read anew
+    // at most every two seconds (the reading waits on Firefox's audio threads).
     latency: function(context) {
+      if (!QoWeb.settled(context)) return context.baseLatency || 0;
       var now = performance.now();
       if (!(now - context.qoLatencyAt < 2000)) {
         context.qoLatency = context.outputLatency || context.baseLatency || 0;
@@ -75,7 +83,7 @@ mergeInto(LibraryManager.library, {
     // context's current time less its latency, heard now.
     heardNow: function(context) {
       var now = performance.now();
-      var stamp = context.getOutputTimestamp ? context.getOutputTimestamp() : null;
+      var stamp = QoWeb.settled(context) && context.getOutputTimestamp ? context.getOutputTimestamp() : null;
       if (QoWeb.plausible(stamp, context, now)) return stamp;
       return {contextTime: context.currentTime - QoWeb.latency(context), performanceTime: now};
     },
