@@ -63,17 +63,19 @@ if [ "$tests" != 0 ]; then
   run=(node --test --test-concurrency=1 --test-force-exit --test-timeout=300000)
   # Test files in an engine. A Firefox page that stopped answering for good
   # (a deadlock of Firefox's own, see tests/web/engines/firefox.mjs) gets the
-  # files one more run, said aloud; any other failure fails.
+  # files up to two more runs, said aloud; any other failure fails.
   run_tests() {
-    local engine=$1 log status=0
+    local engine=$1 log status tries=0
     shift
     log=$(mktemp "${TMPDIR:-/tmp}/qo-web-log-XXXXXX")
-    QO_BROWSER=$engine "${desk[@]}" "${run[@]}" "$@" 2>&1 | tee "$log" || status=$?
-    if [ "$status" != 0 ] && [ "$engine" = firefox ] && grep -q "Firefox stopped answering the page" "$log"; then
-      echo "Firefox stopped answering a page: these test files once more" >&2
+    while :; do
       status=0
-      QO_BROWSER=$engine "${desk[@]}" "${run[@]}" "$@" || status=$?
-    fi
+      QO_BROWSER=$engine "${desk[@]}" "${run[@]}" "$@" 2>&1 | tee "$log" || status=$?
+      tries=$((tries + 1))
+      if [ "$status" = 0 ] || [ "$engine" != firefox ] || [ "$tries" = 3 ] ||
+        ! grep -q "Firefox stopped answering the page" "$log"; then break; fi
+      echo "Firefox stopped answering a page: these test files again" >&2
+    done
     rm -f "$log"
     return "$status"
   }

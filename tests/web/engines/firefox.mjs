@@ -26,14 +26,14 @@ const prefs = {
 // tools/build-web.sh can tell it from a test that fails.
 export const STOPPED_ANSWERING = 'Firefox stopped answering the page';
 
-async function answered(evaluation, source) {
+async function answered(step, what) {
   let timer;
   const silence = new Promise((_, fail) => {
-    timer = setTimeout(() => fail(new Error(`${STOPPED_ANSWERING} (90 s on ${String(source).slice(0, 80)})`)), 90000);
+    timer = setTimeout(() => fail(new Error(`${STOPPED_ANSWERING} (90 s on ${String(what).slice(0, 80)})`)), 90000);
   });
-  evaluation.catch(() => {});  // its own timeout comes later, unheard
+  step.catch(() => {});  // its own timeout comes later, unheard
   try {
-    return await Promise.race([evaluation, silence]);
+    return await Promise.race([step, silence]);
   } finally {
     clearTimeout(timer);
   }
@@ -58,12 +58,12 @@ export async function launch() {
       const tab = await browser.newPage();
       tab.setDefaultTimeout(60000 * timeScale);
       return scriptedPage({
-        navigate: (url) => tab.goto(url),
+        navigate: (url) => answered(tab.goto(url), `going to ${url}`),
         // Puppeteer's evaluate also gives the page a user activation.
         run: (source, arg) => answered(tab.evaluate(`(${source})(${JSON.stringify(arg)})`), source),
-        click: (selector) => tab.click(selector),
-        press: (key) => tab.keyboard.press(key),
-        close: () => tab.close(),
+        click: (selector) => answered(tab.click(selector), `a click on ${selector}`),
+        press: (key) => answered(tab.keyboard.press(key), 'a key'),
+        close: () => answered(tab.close(), 'closing the page'),
       }, timeScale);
     },
     async close() {
