@@ -33,15 +33,18 @@ if [ "${QO_SANITIZE:-0}" = 1 ]; then
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQO_SANITIZE=ON -DQO_BENCH=OFF >/dev/null
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  exclude=(-LE whole-run)  # the long full-timeline render runs once, in the plain build
+  ctest_options=(-LE whole-run)  # the long full-timeline render runs once, in the plain build
+  # Without Mesa's shader-cache thread: LeakSanitizer's tracer crashed
+  # (signal 11) reading its thread-local storage as a test process ended.
+  export MESA_SHADER_CACHE_DISABLE=true
 else
   dir=build
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  exclude=()
+  ctest_options=()
 fi
 cmake --build "$dir" -j"$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${exclude[@]}"
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${ctest_options[@]}"
 
 # The Windows build and its tests under Wine, once, beside the plain build.
 if [ "${QO_SANITIZE:-0}" != 1 ] && [ "${QO_WINDOWS:-1}" != 0 ]; then
