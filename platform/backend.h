@@ -60,7 +60,7 @@ struct PixelFormat {
     bool double_buffered;
 };
 
-struct SurfaceSpec {
+struct SurfaceRequest {
     const char* title;
     int width, height;  // the client area
     bool popup;         // borderless; otherwise a resizable frame
@@ -69,7 +69,7 @@ struct SurfaceSpec {
 };
 
 // A hidden surface, or null.
-Surface* surface_create(const SurfaceSpec& spec);
+Surface* surface_create(const SurfaceRequest& wanted);
 void surface_destroy(Surface* surface);
 void surface_show(Surface* surface);
 void surface_raise(Surface* surface);

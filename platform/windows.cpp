@@ -15,9 +15,9 @@ namespace {
 int cursor_count = 0;
 
 bool make_surface(Window* w) {
-    SurfaceSpec spec{w->title.c_str(), w->client_width, w->client_height, (w->style & WS_POPUP) != 0,
+    SurfaceRequest wanted{w->title.c_str(), w->client_width, w->client_height, (w->style & WS_POPUP) != 0,
                      (w->style & WS_POPUP) && display_changed, w->pixel_format ? &w->format : nullptr};
-    w->surface = surface_create(spec);
+    w->surface = surface_create(wanted);
     return w->surface != nullptr;
 }
 

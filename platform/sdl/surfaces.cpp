@@ -19,9 +19,9 @@ void settle_events() {
 
 }  // namespace
 
-Surface* surface_create(const SurfaceSpec& spec) {
+Surface* surface_create(const SurfaceRequest& wanted) {
     SDL_GL_ResetAttributes();
-    if (const PixelFormat* f = spec.format) {
+    if (const PixelFormat* f = wanted.format) {
         int colour = f->colour_bits >= 24 ? 8 : 5;
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, colour);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, colour == 8 ? 8 : 6);
@@ -32,14 +32,14 @@ Surface* surface_create(const SurfaceSpec& spec) {
         gl_host_attributes();
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    bool go_fullscreen = spec.fullscreen && physical_mode;
+    bool go_fullscreen = wanted.fullscreen && physical_mode;
     if (go_fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN;
-    else if (spec.popup)
+    else if (wanted.popup)
         flags |= SDL_WINDOW_BORDERLESS;
     else
         flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(spec.title, 0, 0, spec.width, spec.height, flags);
+    SDL_Window* window = SDL_CreateWindow(wanted.title, 0, 0, wanted.width, wanted.height, flags);
     if (!window) return nullptr;
     Surface* surface = new Surface{window, go_fullscreen};
     SDL_SetWindowData(window, "qo.surface", surface);

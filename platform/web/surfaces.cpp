@@ -29,7 +29,7 @@ bool window_system_up() {
     return true;
 }
 
-Surface* surface_create(const SurfaceSpec&) { return web::canvas_surface(); }
+Surface* surface_create(const SurfaceRequest&) { return web::canvas_surface(); }
 
 void surface_destroy(Surface*) {}
 
