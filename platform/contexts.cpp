@@ -27,10 +27,6 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
     return 1;  // the one format: RGBA, double buffered, with the depth buffer asked for
 }
 
-namespace platform {
-bool set_window_format(Window* w, const PixelFormat& format, int index);
-}
-
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* pfd) {
     Window* w = window_of(dc);
     if (step_fails(kSetPixelFormat) || !w || format != 1 || !pfd) return FALSE;

@@ -60,6 +60,9 @@ void post(Window* window, UINT message, WPARAM wParam, LPARAM lParam);
 // Turns the backend's events into posted messages.
 void post_events(const std::vector<Event>& events);
 
+// Sets a window's pixel format (number `index`), making its surface again with it.
+bool set_window_format(Window* w, const PixelFormat& format, int index);
+
 // Leaves full-screen on every window, giving the desktop its mode back.
 void restore_display_mode();
 

@@ -2,7 +2,6 @@
 // driver's pbuffers, what a swap does to a window.
 #include <GL/gl.h>
 #include <stdint.h>
-#include <string.h>
 
 #include "platform/sdl/sdl_family.h"
 
@@ -14,11 +13,6 @@ struct SurfaceContext {
 };
 
 namespace {
-
-bool headless(Surface* surface) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return surface && driver && strcmp(driver, "offscreen") == 0;
-}
 
 // What a swap does to a window surface, done to a pbuffer through EGL: a
 // fence waited on with its flush flag sends the frame's drawing on, so no
@@ -88,7 +82,7 @@ bool present(Surface* surface) {
     // driver's surface is a pbuffer, whose swap does nothing at all, so the
     // frame is finished here instead, below GL as a swap does it; otherwise the
     // driver keeps queueing frames.
-    if (headless(surface)) finish_headless_frame();
+    if (surface->headless) finish_headless_frame();
     SDL_GL_SwapWindow(surface->window);
     return true;
 }

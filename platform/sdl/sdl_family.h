@@ -15,6 +15,7 @@ namespace platform {
 struct Surface {
     SDL_Window* window;
     bool fullscreen;  // showing the changed display mode
+    bool headless;    // a pbuffer of the offscreen driver, which a swap leaves alone
 };
 
 // ---- What each policy supplies ----

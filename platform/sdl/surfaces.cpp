@@ -1,4 +1,6 @@
 // Surfaces as SDL windows, the cursor, and display modes.
+#include <string.h>
+
 #include "platform/sdl/sdl_family.h"
 
 namespace platform {
@@ -41,7 +43,8 @@ Surface* surface_create(const SurfaceRequest& wanted) {
         flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* window = SDL_CreateWindow(wanted.title, 0, 0, wanted.width, wanted.height, flags);
     if (!window) return nullptr;
-    Surface* surface = new Surface{window, go_fullscreen};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    Surface* surface = new Surface{window, go_fullscreen, driver && strcmp(driver, "offscreen") == 0};
     SDL_SetWindowData(window, "qo.surface", surface);
     if (go_fullscreen) SDL_SetWindowDisplayMode(window, &chosen_mode);
     settle_events();
