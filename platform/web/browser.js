@@ -58,17 +58,24 @@ mergeInto(LibraryManager.library, {
     },
 
     // A sound output's first second is unsettled in every engine: WebKit's
-    // clock stalls, and in Firefox asking the output's latency then (which
-    // the output timestamp does too) now and then waits for good on its
-    // audio threads. Until then the context's base latency stands in.
+    // clock stalls then. Until then the context's base latency stands in.
     settled: function(context) {
       return context.currentTime >= 1;
     },
 
+    // Firefox reads an output's latency (for outputLatency, and for the
+    // output timestamp) on the page's thread while holding its audio graph's
+    // lock; an audio callback that needs that lock meanwhile waits for ever,
+    // and so does the page. Seen in a debugger on a busy machine, at the
+    // first reading of each page's context. There the base latency stands in.
+    outputReadable: function() {
+      return !/\bFirefox\//.test(navigator.userAgent);
+    },
+
     // What the context plays is heard this much later, in seconds; read anew
-    // at most every two seconds (the reading waits on Firefox's audio threads).
+    // at most every two seconds.
     latency: function(context) {
-      if (!QoWeb.settled(context)) return context.baseLatency || 0;
+      if (!QoWeb.outputReadable() || !QoWeb.settled(context)) return context.baseLatency || 0;
       var now = performance.now();
       if (!(now - context.qoLatencyAt < 2000)) {
         context.qoLatency = context.outputLatency || context.baseLatency || 0;
@@ -83,7 +90,8 @@ mergeInto(LibraryManager.library, {
     // context's current time less its latency, heard now.
     heardNow: function(context) {
       var now = performance.now();
-      var stamp = QoWeb.settled(context) && context.getOutputTimestamp ? context.getOutputTimestamp() : null;
+      var readable = QoWeb.outputReadable() && QoWeb.settled(context) && context.getOutputTimestamp;
+      var stamp = readable ? context.getOutputTimestamp() : null;
       if (QoWeb.plausible(stamp, context, now)) return stamp;
       return {contextTime: context.currentTime - QoWeb.latency(context), performanceTime: now};
     },

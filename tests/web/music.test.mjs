@@ -3,11 +3,11 @@
 // s; and runs that begin at a moment (?t=), whose first frame is the demo's
 // frame there. The music's position is its own: the context's current time
 // less the time it was started at, plus the offset it was started from.
-import {after, before, test} from 'node:test';
+import {after, before} from 'node:test';
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {rmSync} from 'node:fs';
-import {launch, openPage, serve, temporaryFolder, waitForPhase} from './support.mjs';
+import {launch, openPage, serve, temporaryFolder, waitForPhase, test} from './support.mjs';
 import {psnr, referenceFrame, savePicture} from './pictures.mjs';
 
 const MAX_GAP_S = 0.1;
@@ -80,8 +80,29 @@ function expectInStep(t, what, gap) {
   assert.ok(gap.zero <= 0.5, `${what}: the demo's clock was ${gap.zero * 1000} ms off the first frame's`);
 }
 
+// Counts the page's readings of its output's latency (the output timestamp reads it too).
+function countLatencyReadings() {
+  window.qoLatencyReadings = 0;
+  const context = AudioContext.prototype;
+  const latency = Object.getOwnPropertyDescriptor(context, 'outputLatency');
+  if (latency) {
+    Object.defineProperty(context, 'outputLatency', {...latency, get() {
+      window.qoLatencyReadings++;
+      return latency.get.call(this);
+    }});
+  }
+  const stamp = context.getOutputTimestamp;
+  if (stamp) {
+    context.getOutputTimestamp = function () {
+      window.qoLatencyReadings++;
+      return stamp.call(this);
+    };
+  }
+}
+
 test('the music keeps in step on a first run and on a second after Escape', async (t) => {
   const {page, problems} = await openPage(browser);
+  await page.addInitScript(countLatencyReadings);
   await page.goto(server.url);
   for (const run of ['first run', 'second run']) {
     await clickToPlay(page);
@@ -90,6 +111,10 @@ test('the music keeps in step on a first run and on a second after Escape', asyn
     assert.equal(await waitForPhase(page, ['ready', 'failed', 'message']), 'ready');
     assert.equal(await page.evaluate(() => window.qo.clocks()), null, 'the music stopped with the run');
   }
+  // Firefox's page may wait for good on such a reading (platform/web/browser.js).
+  const readings = await page.evaluate(() => window.qoLatencyReadings);
+  if (browser.name === 'firefox') assert.equal(readings, 0, 'Firefox was asked its output latency');
+  else assert.ok(readings > 0, 'the output latency was never read');
   assert.deepEqual(problems, []);
   await page.close();
 });
