@@ -61,35 +61,17 @@ if [ "$tests" != 0 ]; then
   # A test that fails may leave a server or a browser behind: the runner
   # ends anyway, and no test waits for ever.
   run=(node --test --test-concurrency=1 --test-force-exit --test-timeout=300000)
-  # Test files in an engine. A Firefox page that stopped answering for good
-  # (a deadlock of Firefox's own, see tests/web/engines/firefox.mjs) gets the
-  # files up to two more runs, said aloud; any other failure fails.
-  run_tests() {
-    local engine=$1 log status tries=0
-    shift
-    log=$(mktemp "${TMPDIR:-/tmp}/qo-web-log-XXXXXX")
-    while :; do
-      status=0
-      QO_BROWSER=$engine "${desk[@]}" "${run[@]}" "$@" 2>&1 | tee "$log" || status=$?
-      tries=$((tries + 1))
-      if [ "$status" = 0 ] || [ "$engine" != firefox ] || [ "$tries" = 3 ] ||
-        ! grep -q "Firefox stopped answering the page" "$log"; then break; fi
-      echo "Firefox stopped answering a page: these test files again" >&2
-    done
-    rm -f "$log"
-    return "$status"
-  }
   failed=()
   for engine in ${QO_WEB_ENGINES:-chromium firefox webkit}; do
     started=$SECONDS
     desk=()
     if [ "$engine" != chromium ]; then desk=(tools/web/virtual-desk.sh); fi
-    run_tests "$engine" "${files[@]}" || failed+=("$engine")
+    QO_BROWSER=$engine "${desk[@]}" "${run[@]}" "${files[@]}" || failed+=("$engine")
     if [ -n "${rendering:-}" ]; then
       wait "$rendering" || { echo "the reference stills could not be rendered" >&2; exit 1; }
       rendering=
     fi
-    run_tests "$engine" tests/web/stills.test.mjs || failed+=("$engine")
+    QO_BROWSER=$engine "${desk[@]}" "${run[@]}" tests/web/stills.test.mjs || failed+=("$engine")
     echo "browser tests in $engine: $((SECONDS - started)) s"
   done
   if [ ${#failed[@]} != 0 ]; then

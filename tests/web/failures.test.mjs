@@ -3,12 +3,12 @@
 // box, or the lines it wrote before ending), and the run ends as it does on
 // Windows; a browser without WebGL gets one plain sentence. Never a console
 // error or an uncaught exception.
-import {after, before, test} from 'node:test';
+import {after, before} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {launch, openPage, serve, temporaryFolder, waitForPhase} from './support.mjs';
+import {launch, openPage, serve, temporaryFolder, waitForPhase, test} from './support.mjs';
 
 const root = new URL('../../', import.meta.url).pathname;
 let browser, work;

@@ -1,9 +1,9 @@
 // A WebGL context the browser takes away: during a run the run ends as
 // Escape ends it, the start screen says what happened, and the next click
 // plays on a new context; on the start screen the still is drawn again.
-import {after, before, test} from 'node:test';
+import {after, before} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, openPage, serve, waitForPhase} from './support.mjs';
+import {launch, openPage, serve, waitForPhase, test} from './support.mjs';
 
 let server, browser;
 

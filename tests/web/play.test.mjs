@@ -2,10 +2,10 @@
 // its music; the page's title becomes the frame rate; the music keeps in
 // step with the demo's clock; Escape, or leaving full screen, ends the run
 // and the start screen comes back.
-import {after, before, test} from 'node:test';
+import {after, before} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
-import {launch, openPage, serve, waitForPhase} from './support.mjs';
+import {launch, openPage, serve, waitForPhase, test} from './support.mjs';
 
 // The music's own position against the demo's running time: the output
 // latency and an audio clock's jitter apart, the same.

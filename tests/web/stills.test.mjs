@@ -1,11 +1,11 @@
 // Stills: ?frame=K draws frame K, the picture qo-screenshot draws natively,
 // in the fade-in, the full scene and the fade-out; the canvas keeps it at
 // 1024x768 for saving, and says which frame it holds.
-import {after, before, test} from 'node:test';
+import {after, before} from 'node:test';
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {rmSync} from 'node:fs';
-import {launch, openPage, serve, temporaryFolder, waitForPhase} from './support.mjs';
+import {launch, openPage, serve, temporaryFolder, waitForPhase, test} from './support.mjs';
 import {canvasPicture, psnr, referenceFrame} from './pictures.mjs';
 
 // 40 dB is an RMS difference of 2.5 levels in 255: the same picture through

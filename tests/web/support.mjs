@@ -5,6 +5,7 @@
 // uncaught exception. Every engine's page offers the part of Playwright's
 // Page the tests use.
 import {createServer} from 'node:http';
+import {test as nodeTest} from 'node:test';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve} from 'node:path';
 import {mkdtempSync} from 'node:fs';
@@ -76,11 +77,49 @@ export async function serve(root = dist, overrides = {}) {
 }
 
 // The browser QO_BROWSER names, started afresh; close() ends it and removes
-// its profile. Its `timeScale` stretches the tests' waits where it is slower.
+// its profile, and restart() puts a fresh one in its place. Its `timeScale`
+// stretches the tests' waits where it is slower.
+const browsers = new Set();
 export async function launch() {
   if (!['chromium', 'firefox', 'webkit'].includes(browserName)) throw new Error(`QO_BROWSER=${browserName}: no such engine`);
   const engine = await import(`./engines/${browserName}.mjs`);
-  return engine.launch();
+  let running = await engine.launch();
+  const browser = {
+    name: running.name,
+    timeScale: running.timeScale,
+    openPage: () => running.openPage(),
+    async close() {
+      browsers.delete(browser);
+      await running.close();
+    },
+    async restart() {
+      await running.close();
+      running = await engine.launch();
+    },
+  };
+  browsers.add(browser);
+  return browser;
+}
+
+// What an engine says when its browser has stopped answering for good:
+// Firefox's page, now and then, on a busy machine (engines/firefox.mjs).
+export const STOPPED_ANSWERING = 'stopped answering the page';
+
+// A test whose pages are its own. Where the browser stops answering, it is
+// started afresh and the test runs again, said aloud, twice at most; any
+// other failure fails at once.
+export function test(name, body) {
+  nodeTest(name, async (t) => {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await body(t);
+      } catch (error) {
+        if (attempt === 3 || !String(error && error.message).includes(STOPPED_ANSWERING)) throw error;
+        t.diagnostic(`${error.message}: the browser is started again, and the test run again`);
+        for (const browser of browsers) await browser.restart();
+      }
+    }
+  });
 }
 
 // A new page in `browser` whose console errors and uncaught exceptions are

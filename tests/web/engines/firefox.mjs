@@ -7,7 +7,7 @@ import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
-import {scriptedPage} from '../support.mjs';
+import {STOPPED_ANSWERING, scriptedPage} from '../support.mjs';
 
 const prefs = {
   'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0,
@@ -23,13 +23,11 @@ const prefs = {
 // Firefox's page now and then stops answering for good on this busy
 // machine: its audio threads and its main thread wait on each other as a
 // sound output starts (seen in a debugger). Said plainly, and soon, so that
-// tools/build-web.sh can tell it from a test that fails.
-export const STOPPED_ANSWERING = 'Firefox stopped answering the page';
-
+// the test can be run again on a fresh browser (support.mjs).
 async function answered(step, what) {
   let timer;
   const silence = new Promise((_, fail) => {
-    timer = setTimeout(() => fail(new Error(`${STOPPED_ANSWERING} (90 s on ${String(what).slice(0, 80)})`)), 90000);
+    timer = setTimeout(() => fail(new Error(`Firefox ${STOPPED_ANSWERING} (90 s on ${String(what).slice(0, 80)})`)), 90000);
   });
   step.catch(() => {});  // its own timeout comes later, unheard
   try {
@@ -55,7 +53,7 @@ export async function launch() {
     name: 'firefox',
     timeScale,
     async openPage() {
-      const tab = await browser.newPage();
+      const tab = await answered(browser.newPage(), 'a new page');
       tab.setDefaultTimeout(60000 * timeScale);
       return scriptedPage({
         navigate: (url) => answered(tab.goto(url), `going to ${url}`),
@@ -66,8 +64,17 @@ export async function launch() {
         close: () => answered(tab.close(), 'closing the page'),
       }, timeScale);
     },
+    // A browser that no longer answers is ended by a signal.
     async close() {
-      await browser.close();
+      let timer;
+      const late = new Promise((done) => { timer = setTimeout(done, 20000); });
+      await Promise.race([browser.close().catch(() => {}), late]);
+      clearTimeout(timer);
+      const process = browser.process();
+      if (process && process.exitCode === null && process.signalCode === null) {
+        process.kill('SIGKILL');
+        await new Promise((done) => process.once('exit', done));
+      }
       rmSync(profile, {recursive: true, force: true});
     },
   };
