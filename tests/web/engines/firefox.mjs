@@ -70,10 +70,10 @@ export async function launch() {
       const late = new Promise((done) => { timer = setTimeout(done, 20000); });
       await Promise.race([browser.close().catch(() => {}), late]);
       clearTimeout(timer);
-      const process = browser.process();
-      if (process && process.exitCode === null && process.signalCode === null) {
-        process.kill('SIGKILL');
-        await new Promise((done) => process.once('exit', done));
+      const firefox = browser.process();
+      if (firefox && firefox.exitCode === null && firefox.signalCode === null) {
+        firefox.kill('SIGKILL');
+        await new Promise((done) => firefox.once('exit', done));
       }
       rmSync(profile, {recursive: true, force: true});
     },
