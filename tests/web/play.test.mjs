@@ -132,8 +132,14 @@ test('?autoplay starts without a click, in the page, and Escape ends it', async 
 
 test('a click while the still is being drawn starts the demo once it is drawn', async () => {
   const {page, problems} = await openPage(browser);
-  await page.goto(server.url);
-  assert.equal(await waitForPhase(page, ['still', 'ready', 'failed']), 'still');
+  // The still takes about a second: on a busy machine the page may be found
+  // with it drawn already, and is loaded again.
+  let phase;
+  for (let tries = 0; tries < 5 && phase !== 'still'; tries++) {
+    await page.goto(server.url);
+    phase = await waitForPhase(page, ['still', 'ready', 'failed']);
+  }
+  assert.equal(phase, 'still');
   await page.click('#play');
   await page.waitForFunction(() => window.qo.phase === 'playing' && window.qo.frames > 5, null, {timeout: 60000});
   assert.equal(await page.evaluate(() => window.qo.runs), 1, 'the still ran to its end first');
