@@ -29,6 +29,10 @@ struct MessageBox {
 // when no GL context can be had.
 bool open_gl_context(int width, int height);
 
+// The pixel format the demo asks for: 32-bit colour, a 16-bit depth buffer,
+// double-buffered GL in a window.
+PIXELFORMATDESCRIPTOR gl_pixel_format();
+
 // Back to the start state: no failures, empty journal and queue, clocks at
 // their defaults, default answers.
 void reset();

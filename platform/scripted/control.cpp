@@ -58,6 +58,16 @@ static LRESULT CALLBACK test_window_procedure(HWND window, UINT message, WPARAM 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+PIXELFORMATDESCRIPTOR gl_pixel_format() {
+    PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.cColorBits = 32;
+    pfd.cDepthBits = 16;
+    return pfd;
+}
+
 bool open_gl_context(int width, int height) {
     static HDC dc = nullptr;
     static HGLRC rc = nullptr;
@@ -65,12 +75,7 @@ bool open_gl_context(int width, int height) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = test_window_procedure;
     wc.lpszClassName = "ScriptedTestWindow";
-    PIXELFORMATDESCRIPTOR pfd{};
-    pfd.nSize = sizeof pfd;
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.cColorBits = 32;
-    pfd.cDepthBits = 16;
+    PIXELFORMATDESCRIPTOR pfd = gl_pixel_format();
     RegisterClassA(&wc);
     HWND window = CreateWindowExA(0, "ScriptedTestWindow", "test", WS_POPUP, 0, 0, width, height, nullptr,
                                   nullptr, nullptr, nullptr);

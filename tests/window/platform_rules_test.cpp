@@ -43,21 +43,11 @@ class PlatformRules : public ::testing::Test {
     std::vector<HWND> made;
 };
 
-PIXELFORMATDESCRIPTOR format() {
-    PIXELFORMATDESCRIPTOR pfd{};
-    pfd.nSize = sizeof pfd;
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.cColorBits = 32;
-    pfd.cDepthBits = 16;
-    return pfd;
-}
-
 TEST_F(PlatformRules, ARefusedStepReturnsItsFailureAndTheNextTrySucceeds) {
     HWND w = window();
     ASSERT_NE(w, nullptr);
     HDC dc = GetDC(w);
-    PIXELFORMATDESCRIPTOR pfd = format();
+    PIXELFORMATDESCRIPTOR pfd = scripted::gl_pixel_format();
     struct Step {
         platform::WindowStep step;
         std::function<bool()> succeeds;
